@@ -1,0 +1,3 @@
+namespace wordnauts {
+const char* appName() { return "Wordnauts"; }
+}  // namespace wordnauts

@@ -1,0 +1,27 @@
+// Small text files in the documents, caches and (read-only) assets directories.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+enum class Dir { Documents, Caches, Assets };
+
+std::string dirPath(Dir d);
+std::string filePath(const std::string& name, Dir d);
+bool fileExists(const std::string& name, Dir d);
+// Lines end at a line feed only; a final line without one is still a line.
+std::optional<std::vector<std::string>> readLines(const std::string& name, Dir d);
+std::optional<std::string> readFirstLine(const std::string& name, Dir d);
+std::optional<std::string> readAll(const std::string& name, Dir d);
+// Replaces the file atomically (temporary file in the same directory, flushed, renamed).
+// A failure is a console line and leaves the old file as it was; returns false.
+bool writeFile(const std::string& name, Dir d, const std::string& content);
+bool deleteFile(const std::string& name, Dir d);
+
+// Test hook: makes the next n writes fail after writing part of the temporary file.
+void simulateWriteFailures(int n);
+
+}  // namespace plat

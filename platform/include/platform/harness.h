@@ -1,0 +1,61 @@
+// Drives the engine headless in virtual time, for tests.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/display.h"
+
+namespace plat {
+
+struct TraceEntry {
+    double timeMs;
+    std::string text;  // "sound start ch=2 file=ok3.mp3", "sound stop ch=2 ...", "console ..."
+};
+// Every entry since the engine started (or the last reset).
+const std::vector<TraceEntry>& traceEntries();
+
+class Harness {
+public:
+    // Resets every engine service to a fresh state. Documents and caches go to new empty
+    // temporary folders unless opts names them; assets default to the build's assets.
+    explicit Harness(Options opts = {});
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    void start(const std::function<void()>& appMain);  // calls it, then one frame
+    void advance(double ms);                           // in display frames of 1000/60 ms
+    // Advances until pred() holds or maxMs passed; returns pred().
+    bool advanceUntil(const std::function<bool()>& pred, double maxMs);
+
+    void tap(double x, double y);  // began then ended, one frame apart
+    void press(double x, double y);
+    void move(double x, double y);
+    void release(double x, double y);
+    void cancel(double x, double y);
+    void key(const std::string& name);  // down then up
+    void keyPhase(const std::string& name, const std::string& phase);
+    void type(const std::string& text);
+
+    // Visible objects only, topmost first.
+    std::vector<ObjPtr> findPicture(const std::string& picture) const;
+    std::vector<ObjPtr> findText(const std::string& text) const;
+    bool tapText(const std::string& text);  // taps the centre of the topmost such text
+
+    // Files played: every "sound start" trace line's file since the given time.
+    std::vector<std::string> soundsStarted(double sinceMs = 0) const;
+    bool screenshot(const std::string& pngPath) const;
+    std::string dump() const;  // every visible object: kind, label, bounds
+
+    const std::string& documentsDir() const { return docs_; }
+    const std::string& cachesDir() const { return caches_; }
+
+private:
+    std::string docs_, caches_;
+    bool ownDocs_ = false, ownCaches_ = false;
+};
+
+}  // namespace plat

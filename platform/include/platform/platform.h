@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/app.h"
+#include "platform/audio.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/net.h"
+#include "platform/particles.h"
+#include "platform/sprites.h"
+#include "platform/system.h"
+#include "platform/textfield.h"

@@ -1,0 +1,34 @@
+// A one-line text field at a layout rectangle.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace plat {
+
+struct TextFieldEvent {
+    std::string phase;  // "began", "editing", "ended", "submitted"
+    std::string text;
+};
+
+class TextField {
+public:
+    virtual ~TextField() = default;
+    virtual void setFontSize(double pt) = 0;
+    virtual std::string text() const = 0;
+    virtual void setText(const std::string& t) = 0;
+    virtual void setListener(std::function<void(const TextFieldEvent&)> fn) = 0;
+    virtual void focusField() = 0;
+    virtual bool focused() const = 0;
+    virtual void removeSelf() = 0;
+};
+using TextFieldRef = std::shared_ptr<TextField>;
+
+TextFieldRef newTextField(double x, double y, double w, double h);
+void dismissKeyboard();  // no field focused
+TextFieldRef focusedTextField();
+// Headless typing: as if the user typed text into the focused field.
+void typeText(const std::string& text);
+
+}  // namespace plat
