@@ -1,0 +1,28 @@
+// Engine internals shared between the platform's own modules (not for app code).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/app.h"
+
+namespace plat::internal {
+
+// Called once per display frame, before the app's enter-frame listeners, with the frame's
+// time. Audio (virtual mixer), sprite animation and the like hook in here.
+void addFrameHook(std::function<void(double nowMs, double elapsedMs)> fn);
+// Called when a harness resets the engine, so each module drops its state.
+void addResetHook(std::function<void()> fn);
+// Runs every reset hook (the harness calls it).
+void resetAll();
+// Resolves a picture or sound name in the assets folder (override folder first); empty when
+// the file is missing.
+std::string assetPath(const std::string& name);
+bool isHeadless();
+
+// Drawing hooks for services that draw themselves: called after the stage is drawn, in
+// registration order (particles above every group, then text fields).
+struct Renderer;  // backend-specific; see render.h
+void addOverlayDrawer(std::function<void(Renderer&)> fn);
+
+}  // namespace plat::internal
