@@ -1,0 +1,148 @@
+// The frames files that the asset generator writes beside the sheet pictures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "expected_sheets.h"
+#include "sheets/frame_records.h"
+
+namespace wordnauts {
+namespace {
+
+using testing::ExpectedSheet;
+using testing::kExpectedSheets;
+
+const std::filesystem::path kAssets = WORDNAUTS_BINARY_DIR "/assets";
+
+std::vector<plat::FrameRecord> generatedRecords(const ExpectedSheet& e) {
+    const std::filesystem::path file = kAssets / frameRecordsFileName(e.description);
+    std::ifstream in(file);
+    if (!in) {
+        ADD_FAILURE() << "no frames file " << file;
+        return {};
+    }
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ParsedFrameRecords parsed = parseFrameRecords(lines);
+    EXPECT_EQ(parsed.problem, "") << file;
+    return parsed.records;
+}
+
+bool isEmptyFrame(const plat::FrameRecord& r) {
+    return r.offsetX == 0 && r.offsetY == 0 && r.regionW == 1 && r.regionH == 1;
+}
+
+TEST(GeneratedFrames, EveryRecordFitsItsSet) {
+    for (const ExpectedSheet& e : kExpectedSheets) {
+        SCOPED_TRACE(e.description);
+        std::vector<plat::FrameRecord> records = generatedRecords(e);
+        ASSERT_EQ(records.size(), size_t(e.frames));
+        for (size_t i = 0; i < records.size(); ++i) {
+            const plat::FrameRecord& r = records[i];
+            SCOPED_TRACE(r.name);
+            EXPECT_EQ(r.name, std::string(e.set) + "-" + std::to_string(i + 1));
+            EXPECT_EQ(r.sourceW, e.sourceW);
+            EXPECT_EQ(r.sourceH, e.sourceH);
+            EXPECT_GE(r.offsetX, 0);
+            EXPECT_GE(r.offsetY, 0);
+            EXPECT_GE(r.regionW, 1);
+            EXPECT_GE(r.regionH, 1);
+            EXPECT_LE(r.offsetX + r.regionW, e.sourceW);
+            EXPECT_LE(r.offsetY + r.regionH, e.sourceH);
+            EXPECT_GE(r.regionX, 0);
+            EXPECT_GE(r.regionY, 0);
+            const bool full = r.offsetX == 0 && r.offsetY == 0 && r.regionW == e.sourceW &&
+                              r.regionH == e.sourceH;
+            EXPECT_EQ(r.trimmed, !full);
+        }
+    }
+}
+
+TEST(GeneratedFrames, FirstFrameGivesTheRectangleSaveThreeDescriptions) {
+    struct FirstFrame {
+        int offsetX, offsetY, w, h;
+    };
+    const std::map<std::string, FirstFrame> exceptions = {
+        {"hra1Alien14", {3, 34, -1, -1}},
+        {"hra1Alien6", {15, 1, -1, -1}},
+        {"hra1OpakJiskry@2", {-1, -1, 305, 206}},
+    };
+    for (const ExpectedSheet& e : kExpectedSheets) {
+        SCOPED_TRACE(e.description);
+        std::vector<plat::FrameRecord> records = generatedRecords(e);
+        ASSERT_FALSE(records.empty());
+        const plat::FrameRecord& first = records.front();
+        auto it = exceptions.find(e.description);
+        if (it == exceptions.end()) {
+            EXPECT_EQ(std::vector<int>({first.offsetX, first.offsetY, first.regionW, first.regionH}),
+                      std::vector<int>({e.rectX, e.rectY, e.rectW, e.rectH}));
+            continue;
+        }
+        const FirstFrame& f = it->second;
+        if (f.offsetX >= 0) {
+            EXPECT_EQ(std::pair(first.offsetX, first.offsetY), std::pair(f.offsetX, f.offsetY));
+        }
+        if (f.w >= 0) {
+            EXPECT_EQ(std::pair(first.regionW, first.regionH), std::pair(f.w, f.h));
+        }
+        EXPECT_NE(std::vector<int>({first.offsetX, first.offsetY, first.regionW, first.regionH}),
+                  std::vector<int>({e.rectX, e.rectY, e.rectW, e.rectH}));
+    }
+}
+
+TEST(GeneratedFrames, EmptyFramesOfTheHiddenMachineParts) {
+    const std::map<std::string, std::set<int>> emptyFrames = {
+        {"hra3Komin", {1, 2}},
+        {"hra3LevaTrubka", {1, 24}},
+        {"hra3Vyboj", {1, 14}},
+    };
+    for (const ExpectedSheet& e : kExpectedSheets) {
+        auto it = emptyFrames.find(e.description);
+        if (it == emptyFrames.end()) continue;
+        SCOPED_TRACE(e.description);
+        std::vector<plat::FrameRecord> records = generatedRecords(e);
+        ASSERT_EQ(records.size(), size_t(e.frames));
+        for (int frame : it->second) {
+            EXPECT_TRUE(isEmptyFrame(records[size_t(frame - 1)])) << "frame " << frame;
+            EXPECT_TRUE(records[size_t(frame - 1)].trimmed) << "frame " << frame;
+        }
+        // The figure does show something between its empty ends.
+        int drawn = 0;
+        for (const plat::FrameRecord& r : records) drawn += isEmptyFrame(r) ? 0 : 1;
+        EXPECT_GT(drawn, 0);
+    }
+    // "Begins with two": the chimney's third frame is drawn.
+    const auto& komin = *std::find_if(kExpectedSheets.begin(), kExpectedSheets.end(),
+                                      [](const ExpectedSheet& e) { return std::string(e.description) == "hra3Komin"; });
+    std::vector<plat::FrameRecord> records = generatedRecords(komin);
+    ASSERT_GE(records.size(), 3u);
+    EXPECT_FALSE(isEmptyFrame(records[2]));
+}
+
+TEST(GeneratedFrames, HighDensityVariantRepeatsTheNormalFrameNames) {
+    auto find = [](const char* name) {
+        return *std::find_if(kExpectedSheets.begin(), kExpectedSheets.end(),
+                             [&](const ExpectedSheet& e) { return std::string(e.description) == name; });
+    };
+    std::vector<plat::FrameRecord> normal = generatedRecords(find("hra1OpakJiskry"));
+    std::vector<plat::FrameRecord> dense = generatedRecords(find("hra1OpakJiskry@2"));
+    ASSERT_EQ(normal.size(), dense.size());
+    for (size_t i = 0; i < normal.size(); ++i) EXPECT_EQ(normal[i].name, dense[i].name);
+    ASSERT_FALSE(normal.empty());
+    EXPECT_EQ(std::pair(normal[0].regionW, normal[0].regionH), std::pair(155, 105));
+}
+
+TEST(GeneratedFrames, EverySheetPictureIsBesideItsFramesFile) {
+    for (const ExpectedSheet& e : kExpectedSheets) {
+        EXPECT_TRUE(std::filesystem::exists(kAssets / (std::string(e.description) + ".png"))) << e.description;
+    }
+}
+
+}  // namespace
+}  // namespace wordnauts
