@@ -1,0 +1,243 @@
+#include "shell/intro/intro.h"
+
+#include <array>
+#include <string>
+
+#include "shell/intro/intro_scene.h"
+#include "shell/screen.h"
+#include "shell/screens.h"
+#include "shell/state.h"
+
+namespace wordnauts {
+
+namespace {
+
+plat::FactoryRef introSprFac;
+plat::TransitionRef introSlunceTrans, introMrakyTrans;
+std::array<plat::TransitionRef, 4> introVlnyTrans;  // entry k-1 for strip k
+std::array<int, 4> introVlnySmer{};
+plat::SoundRef introPtakZvuk, introZvukDoprovodne, introZvukHlavni;
+int introPtakZvukChannel = 0, introZvukDoprovodneChannel = 0, introZvukHlavniChannel = 0;
+plat::TimerRef introTimer;
+plat::TimerRef introSplashTimer;
+
+plat::ObjPtr introSlunce, introMraky;
+plat::SpritePtr introPtak, introLabutLeva, introLabutPrava, introOpice;
+bool introPozadiOznaceno = false;
+
+// Callbacks made after the intro has been cleaned up do nothing.
+ScreenLife introLife;
+
+// A one-off clip of the intro on a free channel of its own; the handle replaces the last one.
+void introHraj(const std::string& file, plat::SoundRef& handle, int& channel,
+               plat::AudioCallback onEnd = {}) {
+    handle = plat::loadSound(file);
+    channel = plat::playSound(handle, 0, std::move(onEnd));
+}
+
+void introZastav(plat::SoundRef& handle, int channel) {
+    if (!handle) return;
+    if (channel > 0) plat::stopChannel(channel);
+    plat::releaseSound(handle);
+    handle.reset();
+}
+
+void introPrehraj(const plat::SpritePtr& figure) {
+    if (!figure) return;
+    figure->prepare(figure->name);
+    figure->play();
+}
+
+void introCekej(void (*next)()) {
+    introTimer = plat::timerStart(intro::kPauzaPredHlaskou,
+                                  introLife.guard([next](const plat::TimerEvent&) { next(); }));
+}
+
+plat::AudioCallback introNaKonci(void (*next)(const plat::AudioEvent&)) {
+    return introLife.guard([next](const plat::AudioEvent& e) { next(e); });
+}
+
+void introPosunVlnu(const plat::ObjPtr& strip) {
+    const int id = strip->tag;
+    plat::TweenParams p;
+    p.time = intro::kVlnaCas;
+    p.onComplete = introLife.guard([](const plat::ObjPtr& o) { introZmenSmerVln(o); });
+    introVlnyTrans[size_t(id - 1)] =
+        plat::transitionTo(strip, intro::tweenX(strip->x + intro::kVlnaKrok * introVlnySmer[size_t(id - 1)]),
+                           std::move(p));
+}
+
+plat::SpritePtr introVytvorPostavu(const intro::Postava& p) {
+    if (!introSprFac) return nullptr;
+    auto figure = introSprFac->newSpriteGroup(g.introAnimGroup, p.name);
+    if (!figure) {
+        plat::print(std::string("intro: no sheet set ") + p.name);
+        return nullptr;
+    }
+    figure->name = p.name;
+    figure->prepare(p.name);
+    // Placed by its top-left corner: its reference point is its centre.
+    figure->x = p.x + figure->contentWidth() / 2;
+    figure->y = p.y + figure->contentHeight() / 2;
+    return figure;
+}
+
+void introPostavScenu() {
+    for (const auto& o : intro::kPozadi) {
+        auto img = plat::newImage(g.scena, o.picture, o.w, o.h);
+        if (o.centred) img->setReferencePoint(plat::RefPoint::Center);
+        img->x = o.x;
+        img->y = o.y;
+        if (img->picture() == "introBack.jpg") img->setTouchListener(introSkipTouch);
+        if (img->picture() == "introSlunce.png") introSlunce = img;
+        if (img->picture() == "introMraky.png") introMraky = img;
+    }
+    for (const auto& p : intro::kPostavy) {
+        if (p.vlna > 0) {
+            auto strip = plat::newImage(g.introAnimGroup, p.name, intro::kVlnaW, intro::kVlnaH);
+            strip->x = p.x;
+            strip->y = p.y;
+            strip->tag = p.vlna;
+            introVlnySmer[size_t(p.vlna - 1)] = p.smer;
+            continue;
+        }
+        auto figure = introVytvorPostavu(p);
+        const std::string set = p.name;
+        if (set == "introPtak") introPtak = figure;
+        if (set == "introLabutLeva") introLabutLeva = figure;
+        if (set == "introLabutPrava") introLabutPrava = figure;
+        if (set == "introOpice") introOpice = figure;
+    }
+}
+
+}  // namespace
+
+void spustIntro() {
+    introLife.begin();
+    introPozadiOznaceno = false;
+    introSprFac = plat::newSpriteFactory({intro::kListy.begin(), intro::kListy.end()});
+    introPostavScenu();
+    introInicAnim();
+}
+
+void introInicAnim() {
+    plat::TweenParams sun;
+    sun.time = intro::kSlunceCas;
+    introSlunceTrans = plat::transitionTo(introSlunce, intro::tweenRotation(intro::kSlunceUhel), sun);
+    plat::TweenParams clouds;
+    clouds.time = intro::kMrakyCas;
+    introMrakyTrans =
+        plat::transitionTo(introMraky, intro::tweenX(introMraky->x - intro::kMrakyPosun), clouds);
+
+    for (const auto& child : g.introAnimGroup->children())
+        if (child->tag > 0) introPosunVlnu(child);  // the wave strips carry their number
+
+    introPrehraj(introPtak);
+    introHraj("introPtak.ogg", introPtakZvuk, introPtakZvukChannel);
+    introPrehraj(introLabutLeva);
+    introHraj("introLabutUp.ogg", introZvukDoprovodne, introZvukDoprovodneChannel);
+    introCekej(introPrectiPrvniZvuk);
+}
+
+void introZmenSmerVln(const plat::ObjPtr& strip) {
+    int& smer = introVlnySmer[size_t(strip->tag - 1)];
+    smer = -smer;
+    introPosunVlnu(strip);
+}
+
+void introPrectiPrvniZvuk() {
+    introHraj("introHlaska1.ogg", introZvukHlavni, introZvukHlavniChannel,
+              introNaKonci(introUkazDruhouLabut));
+}
+
+void introUkazDruhouLabut(const plat::AudioEvent& e) {
+    if (!e.completed) return;
+    introPrehraj(introLabutPrava);
+    introHraj("introLabutUp.ogg", introZvukDoprovodne, introZvukDoprovodneChannel);
+    introCekej(introPrectiDruhyZvuk);
+}
+
+void introPrectiDruhyZvuk() {
+    introHraj("introHlaska2.ogg", introZvukHlavni, introZvukHlavniChannel,
+              introNaKonci(introUkazOpici));
+}
+
+void introUkazOpici(const plat::AudioEvent& e) {
+    if (!e.completed) return;
+    introPrehraj(introOpice);
+    introHraj("introOpiceDown.ogg", introZvukDoprovodne, introZvukDoprovodneChannel);
+    introCekej(introPrectiOpiceZvuk);
+}
+
+void introPrectiOpiceZvuk() {
+    introHraj("introHlaska3.ogg", introZvukHlavni, introZvukHlavniChannel,
+              introNaKonci(introPrectiOpiceZvuk2));
+}
+
+void introPrectiOpiceZvuk2(const plat::AudioEvent& e) {
+    if (!e.completed) return;
+    introHraj("introHlaska4.ogg", introZvukHlavni, introZvukHlavniChannel,
+              introNaKonci(uklidIntroZvuk));
+}
+
+void uklidIntroZvuk(const plat::AudioEvent& e) {
+    if (!e.completed) return;
+    introZastav(introZvukHlavni, introZvukHlavniChannel);
+    uklidIntro();
+}
+
+bool introSkipTouch(plat::TouchEvent& e) {
+    if (e.phase == plat::Phase::Began) {
+        introPozadiOznaceno = true;
+    } else if ((e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled) &&
+               introPozadiOznaceno) {
+        introPozadiOznaceno = false;
+        if (e.phase == plat::Phase::Ended) uklidIntro();
+    }
+    return true;
+}
+
+void uklidIntro() {
+    if (!introLife.alive()) return;  // a second end (tap and last line at once) changes nothing
+    plat::newImage(g.splashGroup, "Default-Landscape.png", sirka, vyska);
+
+    plat::timerCancel(introTimer);
+    introTimer.reset();
+
+    introZastav(introPtakZvuk, introPtakZvukChannel);
+    introZastav(introZvukDoprovodne, introZvukDoprovodneChannel);
+    introZastav(introZvukHlavni, introZvukHlavniChannel);
+    introLife.end();
+
+    plat::transitionCancel(introMrakyTrans);
+    plat::transitionCancel(introSlunceTrans);
+    introMrakyTrans.reset();
+    introSlunceTrans.reset();
+    for (size_t k = introVlnyTrans.size(); k-- > 0;) {
+        plat::transitionCancel(introVlnyTrans[k]);
+        introVlnyTrans[k].reset();
+    }
+
+    vyprazdni(g.introAnimGroup);
+    vyprazdni(g.scena);
+    introSlunce.reset();
+    introMraky.reset();
+    introPtak.reset();
+    introLabutLeva.reset();
+    introLabutPrava.reset();
+    introOpice.reset();
+
+    if (introSprFac) introSprFac->dispose();
+    introSprFac.reset();
+
+    introSplashTimer = plat::timerStart(intro::kSplashCas, introSpustReklamu);
+}
+
+void introSpustReklamu(const plat::TimerEvent& e) {
+    plat::timerCancel(e.source);
+    introSplashTimer.reset();
+    vyprazdni(g.splashGroup);
+    spustMain();
+}
+
+}  // namespace wordnauts

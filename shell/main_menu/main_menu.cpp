@@ -1,0 +1,223 @@
+#include "shell/main_menu/main_menu.h"
+
+#include <string>
+
+#include "shell/main_menu/banner_config.h"
+#include "shell/main_menu/main_layout.h"
+#include "shell/rekordy.h"
+#include "shell/screens.h"
+#include "shell/sound.h"
+
+namespace wordnauts {
+
+plat::FactoryRef mainSprity;
+plat::TransitionRef mainPasTrans;
+std::array<plat::TransitionRef, 6> mainAlienTrans;
+plat::TransitionRef mainBannerTrans;
+std::optional<std::array<Pozice, 6>> mainAlienPozice;
+plat::TimerRef mainBannerTimer, mainUfoTimer;
+plat::SoundRef mainPasZvuk;
+int mainPasKanal = 0;
+std::vector<std::string> bannerOdkazy(banner::kOdkazy.begin(), banner::kOdkazy.end());
+ScreenLife mainLife;
+MainObjekty mainObjekty;
+
+namespace {
+
+using mainmenu::Cil;
+
+// The starter of the screen each button leads to, in the order of Cil. A screen that is not
+// in the build yet has none: its button clicks and the menu stays.
+using Starter = void (*)();
+constexpr std::array<Starter, 4> kStartery = {
+    nullptr,  // players screen, spustHru
+    nullptr,  // info pages, spustInfo
+    nullptr,  // records, spustRekordy
+    nullptr,  // settings, spustSett
+};
+
+void mainOdejdi(Cil cil) {
+    const Starter next = kStartery[size_t(cil)];
+    if (!next) return;
+    uklidMain();
+    if (cil == Cil::Hra) mainVypisPamet();
+    next();
+}
+
+// A two-frame button's own mark: it sees the touch only while the finger is over it.
+struct StavTlacitka {
+    bool oznaceno = false;
+};
+std::array<StavTlacitka, 4> mainTlacitkaStav;
+
+bool mainTlacitkoTouch(plat::TouchEvent& e, size_t index, void (*action)()) {
+    auto button = std::dynamic_pointer_cast<plat::FrameAnim>(e.target);
+    auto& stav = mainTlacitkaStav[index];
+    if (e.phase == plat::Phase::Began) {
+        stav.oznaceno = true;
+        if (button) button->showFrame(2);
+    } else if ((e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled) &&
+               stav.oznaceno) {
+        stav.oznaceno = false;
+        if (button) button->showFrame(1);
+        if (e.phase == plat::Phase::Ended) {
+            spustVolnyZvuk("button.mp3");
+            action();
+        }
+    }
+    return true;
+}
+
+constexpr std::array<bool (*)(plat::TouchEvent&), 4> kTlacitkaTouch = {
+    mainStartTouch, mainInfoTouch, mainRekordyTouch, mainSettTouch};
+
+void mainVytvorTlacitka() {
+    for (size_t i = 0; i < mainmenu::kTlacitka.size(); ++i) {
+        const auto& t = mainmenu::kTlacitka[i];
+        auto button = plat::newFrameAnim(
+            g.mainTlacitka, {{t.picture1, t.w1, t.h1}, {t.picture2, t.w2, t.h2}});
+        button->setReferencePoint(plat::RefPoint::TopLeft);
+        button->showFrame(1);
+        button->xScale = button->yScale = main_konst;
+        button->x = t.x;
+        button->y = t.y;
+        mainTlacitkaStav[i] = {};
+    }
+}
+
+void mainRegistrujTlacitka() {
+    for (size_t i = 0; i < kTlacitkaTouch.size(); ++i)
+        g.mainTlacitka->child(i)->setTouchListener(kTlacitkaTouch[i]);
+}
+
+void mainVytvorKolaAPas() {
+    for (size_t i = 0; i < mainmenu::kKola.size(); ++i) {
+        const auto& k = mainmenu::kKola[i];
+        auto wheel = plat::newImage(g.mainKola, k.picture, k.w, k.h);
+        wheel->setReferencePoint(plat::RefPoint::Center);
+        wheel->xScale = wheel->yScale = main_konst;
+        wheel->x = k.x;
+        wheel->y = k.y;
+        wheel->tag = int(i + 1);
+    }
+    const auto& p = mainmenu::kPas;
+    auto belt = plat::newImage(g.mainKola, p.picture, p.w, p.h);
+    belt->x = p.x;
+    belt->y = p.y;
+    belt->setTouchListener(mainPasTouch);
+    mainObjekty.pas = belt;
+    plat::newImage(g.mainKola, mainmenu::kLista, sirka, vyska);
+}
+
+void mainSpustPasZvuk() {
+    mainPasZvuk = plat::loadSound(mainmenu::kPasZvuk);
+    mainPasKanal = plat::findFreeChannel();
+    plat::playSound(mainPasZvuk, mainPasKanal,
+                    mainLife.guard([](const plat::AudioEvent& e) { mainOpakujPas(e); }));
+}
+
+void mainNactiSoubory() {
+    for (int k = 1; k <= 6; ++k) zjistiSlova(k);
+    zjistiRekordy();
+    zjistiHrace();
+}
+
+void mainPrivitani() {
+    auto& banner = mainObjekty.banner;
+    if (prvniNavsteva[0]) {
+        spustMluveni(mainmenu::kUvod);
+        prvniNavsteva[0] = false;
+        plat::TweenParams p;
+        p.time = mainmenu::kBannerSlide;
+        mainBannerTrans = plat::transitionTo(banner, mainmenu::tweenX(mainmenu::kBannerX), std::move(p));
+    } else {
+        banner->x = mainmenu::kBannerX;
+    }
+}
+
+}  // namespace
+
+void mainVypisPamet() {
+    plat::print("Texture memory used: " + std::to_string(plat::textureMemoryBytes()) + " bytes");
+}
+
+void spustMain() {
+    mainLife.begin();
+    spustHudbu(mainmenu::kHudba);
+
+    mainSprity = plat::newSpriteFactory({mainmenu::kAlienListy.begin(), mainmenu::kAlienListy.end()});
+    aktTrans.clear();
+
+    plat::newImage(g.scena, mainmenu::kPozadi, sirka, vyska);
+    mainVytvorKolaAPas();
+    mainVytvorTlacitka();
+    mainVytvorBanner();
+
+    mainBannerTimer = plat::timerStart(
+        mainmenu::kBannerPerioda, mainLife.guard([](const plat::TimerEvent&) { bannerChange(); }), 0);
+
+    mainRegistrujTlacitka();
+
+    mainSpustKola();
+    mainVytvorTabulku();
+    mainVytvorAlieny();
+    mainSpustPas();
+
+    mainSpustPasZvuk();
+
+    mainUfoTimer = plat::timerStart(
+        mainmenu::kUfoPerioda, mainLife.guard([](const plat::TimerEvent&) { mainSpustUfo(); }), 0);
+
+    mainNactiSoubory();
+    mainVypisPamet();
+    mainPrivitani();
+}
+
+void uklidMain() {
+    vypniMluvenyZvuk();
+    vypniEfektZvuk();
+
+    if (mainPasZvuk) {
+        if (mainPasKanal > 0) plat::stopChannel(mainPasKanal);
+        plat::releaseSound(mainPasZvuk);
+        mainPasZvuk.reset();
+    }
+    mainLife.end();
+
+    if (mainSprity) mainSprity->dispose();
+    mainSprity.reset();
+
+    plat::timerCancel(mainUfoTimer);
+    plat::timerCancel(mainBannerTimer);
+    mainUfoTimer.reset();
+    mainBannerTimer.reset();
+
+    for (size_t i = aktTrans.size(); i-- > 0;) plat::transitionCancel(aktTrans[i]);
+    aktTrans.clear();
+    plat::transitionCancel(mainPasTrans);
+    plat::transitionCancel(mainBannerTrans);
+    mainPasTrans.reset();
+    mainBannerTrans.reset();
+    mainUklidTransUfo();
+
+    mainAlienPozice.reset();
+
+    vyprazdni(g.mainKola);
+    vyprazdni(g.mainTlacitka);
+    vyprazdni(g.alieny);
+    vyprazdni(g.mainBanner);
+    vyprazdni(g.scena);
+    mainObjekty = {};
+}
+
+bool mainStartTouch(plat::TouchEvent& e) { return mainTlacitkoTouch(e, 0, mainSpustHru); }
+bool mainInfoTouch(plat::TouchEvent& e) { return mainTlacitkoTouch(e, 1, mainSpustInfo); }
+bool mainRekordyTouch(plat::TouchEvent& e) { return mainTlacitkoTouch(e, 2, mainSpustRekordy); }
+bool mainSettTouch(plat::TouchEvent& e) { return mainTlacitkoTouch(e, 3, mainSpustSett); }
+
+void mainSpustHru() { mainOdejdi(Cil::Hra); }
+void mainSpustInfo() { mainOdejdi(Cil::Info); }
+void mainSpustRekordy() { mainOdejdi(Cil::Rekordy); }
+void mainSpustSett() { mainOdejdi(Cil::Sett); }
+
+}  // namespace wordnauts
