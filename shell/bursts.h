@@ -16,5 +16,7 @@ void winParticlesSpust();
 void nulujTimerParticles();
 void nulujPocitadlo();
 void obnovujParticles(const plat::FrameEvent& e);
+// Load values: counter 0, empty property table, no celebration.
+void nastavStavEfektu();
 
 }  // namespace wordnauts

@@ -54,8 +54,11 @@ struct Skupiny {
 };
 extern Skupiny g;  // g.scena, g.alieny, ...
 
-// Every group in drawing order, bottom first (55 entries).
+constexpr int pocetSkupin = 55;
+// Every group in drawing order, bottom first.
 std::vector<plat::GroupPtr> vsechnySkupiny();
+// Creates groups od..po (numbered from 1 in drawing order) on the stage.
+void vytvorSkupiny(int od, int po);
 
 // ---- shared module state ----
 extern std::optional<bool> zakaz;
@@ -87,5 +90,9 @@ extern int volnyKanal;  // 0 unset
 constexpr int hudbaPozadiChannel = 1, zvukMluveniChannel = 2, zvukEfektChannel = 3;
 
 extern plat::TimerRef backTimer;
+
+// Load values of the shared state (and backTimer) and of the sound globals.
+void nastavSdilenyStav();
+void nastavZvukovyStav();  // sound.cpp
 
 }  // namespace wordnauts

@@ -1,0 +1,59 @@
+#include "shell/app_main.h"
+
+#include "platform/platform.h"
+#include "sheets/catalogue.h"
+#include "shell/bursts.h"
+#include "shell/rekordy.h"
+#include "shell/screens.h"
+#include "shell/slova.h"
+#include "shell/sound.h"
+#include "shell/state.h"
+
+namespace wordnauts {
+
+namespace {
+
+constexpr int kPosledniHerniSkupina = 53, kSplash = 54, kIntroAnim = 55;
+constexpr int kRezervovaneKanaly = 3;
+
+// Nothing ever marks an error handled, so every run-time error gets the platform's default.
+std::optional<bool> chybaOsetrena;
+
+bool myUnhandledErrorListener(const plat::ErrorEvent&) { return chybaOsetrena.value_or(false); }
+
+}  // namespace
+
+void loadMainModule() {
+    registrujKatalog();
+
+    vytvorSkupiny(1, kPosledniHerniSkupina);
+    nastavSdilenyStav();
+    abeceda = TabulkaPismen();
+
+    nastavZvukovyStav();
+    plat::reserveChannels(kRezervovaneKanaly);
+
+    seznamSlov = DatabazeSlov();
+    nastavStavEfektu();
+
+    vytvorSkupiny(kSplash, kSplash);
+    prvniNavsteva = {true, true, true};
+    verzeZvuku = 1;
+
+    vytvorSkupiny(kIntroAnim, kIntroAnim);
+
+    plat::setUnhandledErrorHook(myUnhandledErrorListener);
+    main();
+}
+
+void main() {
+    plat::print("environment: " + plat::environmentName());
+    plat::particles::setConsoleDiagnostics(false);
+    nastavEfekt(-1060, 0);
+    zjistiNastaveni();
+    hudbaPlaying = false;
+    plat::addEnterFrame(obnovujParticles);
+    spustIntro();
+}
+
+}  // namespace wordnauts
