@@ -1,7 +1,6 @@
 // Every description of the catalogue loads the values the screens and games rely on.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 
@@ -16,13 +15,6 @@ namespace {
 
 using testing::ExpectedSheet;
 using testing::kExpectedSheets;
-
-const ExpectedSheet& expected(const std::string& description) {
-    auto it = std::find_if(kExpectedSheets.begin(), kExpectedSheets.end(),
-                           [&](const ExpectedSheet& e) { return description == e.description; });
-    if (it == kExpectedSheets.end()) throw std::out_of_range(description);
-    return *it;
-}
 
 TEST(SheetCatalogue, HoldsExactlyTheExpectedDescriptions) {
     EXPECT_EQ(sheetValuesTable().size(), kExpectedSheets.size());
