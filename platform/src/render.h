@@ -31,6 +31,7 @@ struct Texture {
     SDL_Surface* pixels = nullptr;  // kept for masks and hit tests
     int w = 0, h = 0;
     std::size_t bytes = 0;
+    int generation = 0;  // which renderer made tex; an older one's textures are gone already
     ~Texture();
 };
 using TextureRef = std::shared_ptr<Texture>;

@@ -95,6 +95,7 @@ private:
     bool removed_ = false;
     RefPoint ref_ = RefPoint::TopLeft;
     TouchListener touch_;
+    std::vector<std::shared_ptr<void>> held_;  // textures in use while the object lives
 };
 
 class Group : public DisplayObject {

@@ -54,8 +54,10 @@ public:
     const std::string& cachesDir() const { return caches_; }
 
 private:
+    void frame();
     std::string docs_, caches_;
     bool ownDocs_ = false, ownCaches_ = false;
+    double target_ = 0;  // where advance() has asked the clock to be
 };
 
 }  // namespace plat
