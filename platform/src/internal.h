@@ -6,6 +6,8 @@
 
 #include "platform/app.h"
 
+union SDL_Event;
+
 namespace plat::internal {
 
 // Called once per display frame, before the app's enter-frame listeners, with the frame's
@@ -24,5 +26,11 @@ bool isHeadless();
 // registration order (particles above every group, then text fields).
 struct Renderer;  // backend-specific; see render.h
 void addOverlayDrawer(std::function<void(Renderer&)> fn);
+
+// Input taken by services before the scene sees it (text fields); defined by the text field
+// module. Core: call claimTouch first in dispatchTouch (true: deliver the touch to nothing
+// else) and claimSdlEvent for every SDL event of the pump (true: the event is used up).
+bool claimTouch(Phase phase, double x, double y);
+bool claimSdlEvent(const SDL_Event& ev);
 
 }  // namespace plat::internal
