@@ -96,11 +96,12 @@ public:
     void advance(double elapsedMs);  // called by the engine each frame
     const FrameRecord* currentRecord() const;
     const SetInfo* currentSet() const;
+    const std::vector<Entry>& sets() const { return sets_; }
 
 private:
     std::vector<Entry> sets_;
     int setIndex_ = -1;
-    const Sequence* seq_ = nullptr;
+    Sequence seq_;  // a copy: the set may gain sequences later
     std::string seqName_;
     int frame_ = 1;
     double elapsed_ = 0;

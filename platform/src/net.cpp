@@ -1,0 +1,225 @@
+// Web downloads and network status. The blocking work runs on worker threads; results come
+// back to the main loop as posted events.
+#include "platform/net.h"
+
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "internal.h"
+
+namespace plat {
+namespace {
+
+constexpr int kReachTimeoutMs = 3000;
+
+// Worker threads, joined when they are done and at the end of the process.
+class Workers {
+public:
+    ~Workers() { joinAll(); }
+    void spawn(std::function<void()> job) {
+        std::lock_guard lock(mutex_);
+        reapLocked();
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        threads_.push_back({std::thread([job = std::move(job), done] {
+                                job();
+                                *done = true;
+                            }),
+                            done});
+    }
+    void joinAll() {
+        std::vector<Entry> all;
+        {
+            std::lock_guard lock(mutex_);
+            all.swap(threads_);
+        }
+        for (auto& e : all)
+            if (e.thread.joinable()) e.thread.join();
+    }
+
+private:
+    struct Entry {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    void reapLocked() {
+        for (auto it = threads_.begin(); it != threads_.end();) {
+            if (*it->done) {
+                it->thread.join();
+                it = threads_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    std::mutex mutex_;
+    std::vector<Entry> threads_;
+};
+Workers& workers() {
+    static Workers w;
+    return w;
+}
+
+// ---- download ----
+
+struct Transfer {
+    std::FILE* out = nullptr;
+    long long bytes = 0;
+    long long maxBytes = 0;
+    bool tooLarge = false;
+};
+
+size_t writeBody(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    size_t n = size * count;
+    if (t->maxBytes > 0 && t->bytes + (long long)n > t->maxBytes) {
+        t->tooLarge = true;
+        return 0;  // aborts the transfer
+    }
+    t->bytes += (long long)n;
+    return std::fwrite(data, 1, n, t->out);
+}
+
+DownloadEvent fetch(const std::string& url, const std::string& target, const DownloadOptions& opts) {
+    DownloadEvent ev;
+    ev.file = target;
+    static std::atomic<unsigned> serial{0};
+    std::string temp = target + ".part" + std::to_string(++serial);
+    Transfer t;
+    t.maxBytes = opts.maxBytes;
+    t.out = std::fopen(temp.c_str(), "wb");
+    if (!t.out) {
+        ev.isError = true;
+        ev.message = "cannot write " + temp;
+        return ev;
+    }
+    CURL* curl = curl_easy_init();
+    char errbuf[CURL_ERROR_SIZE] = {};
+    CURLcode rc = CURLE_FAILED_INIT;
+    if (curl) {
+        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, opts.connectTimeoutMs);
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, opts.totalTimeoutMs);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+        rc = curl_easy_perform(curl);
+        curl_easy_cleanup(curl);
+    }
+    bool flushed = std::fflush(t.out) == 0 && ::fsync(::fileno(t.out)) == 0;
+    bool closed = std::fclose(t.out) == 0;
+    if (rc == CURLE_OK && flushed && closed && std::rename(temp.c_str(), target.c_str()) == 0)
+        return ev;
+    std::remove(temp.c_str());
+    ev.isError = true;
+    if (t.tooLarge)
+        ev.message = "download larger than " + std::to_string(opts.maxBytes) + " bytes";
+    else if (rc != CURLE_OK)
+        ev.message = errbuf[0] ? errbuf : curl_easy_strerror(rc);
+    else
+        ev.message = "cannot store " + target;
+    return ev;
+}
+
+// ---- network status ----
+
+bool hostReachable(const std::string& host) {
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.c_str(), "80", &hints, &found) != 0 || !found) return false;
+    bool reached = false;
+    for (addrinfo* a = found; a && !reached; a = a->ai_next) {
+        int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+        if (fd < 0) continue;
+        if (::connect(fd, a->ai_addr, a->ai_addrlen) == 0) {
+            reached = true;
+        } else if (errno == EINPROGRESS) {
+            pollfd p{fd, POLLOUT, 0};
+            int err = 0;
+            socklen_t len = sizeof err;
+            reached = ::poll(&p, 1, kReachTimeoutMs) == 1 &&
+                      ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0;
+        }
+        ::close(fd);
+    }
+    ::freeaddrinfo(found);
+    return reached;
+}
+
+struct StatusListeners {
+    ListenerId nextId = 1;
+    std::map<ListenerId, std::function<void(const NetworkStatus&)>> listeners;
+};
+StatusListeners& statusListeners() {
+    static StatusListeners s;
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        internal::addResetHook([] { s.listeners.clear(); });
+    }
+    return s;
+}
+
+void curlReady() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+void download(const std::string& url, const std::string& name, Dir dir,
+              std::function<void(const DownloadEvent&)> onDone, DownloadOptions opts) {
+    curlReady();
+    std::string target = filePath(name, dir);
+    workers().spawn([url, target, opts, onDone = std::move(onDone)] {
+        DownloadEvent ev = fetch(url, target, opts);
+        postToMainLoop([onDone, ev] {
+            if (ev.isError) print("download of " + ev.file + " failed: " + ev.message);
+            if (onDone) onDone(ev);
+        });
+    });
+}
+
+bool networkStatusSupported() { return !options().noNetworkStatus; }
+
+ListenerId addNetworkStatusListener(const std::string& host,
+                                    std::function<void(const NetworkStatus&)> fn) {
+    if (!networkStatusSupported()) return 0;
+    auto& s = statusListeners();
+    ListenerId id = s.nextId++;
+    s.listeners[id] = std::move(fn);
+    bool wifi = !options().noWifi;
+    workers().spawn([host, id, wifi] {
+        NetworkStatus st;
+        st.host = host;
+        st.isReachable = hostReachable(host);
+        st.isReachableViaWiFi = st.isReachable && wifi;
+        postToMainLoop([id, st] {
+            auto& ls = statusListeners().listeners;
+            auto it = ls.find(id);
+            if (it == ls.end()) return;  // removed meanwhile
+            auto report = it->second;  // a copy: the listener may remove itself
+            report(st);
+        });
+    });
+    return id;
+}
+
+void removeNetworkStatusListener(ListenerId id) { statusListeners().listeners.erase(id); }
+
+}  // namespace plat

@@ -1,0 +1,54 @@
+// System services. URLs open through SDL (never a shell); headless runs only record them.
+#include "platform/system.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+#include "internal.h"
+#include "platform/app.h"
+
+namespace plat {
+namespace {
+
+std::vector<std::string>& opened() {
+    static std::vector<std::string> urls;
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        internal::addResetHook([] { urls.clear(); });
+    }
+    return urls;
+}
+
+}  // namespace
+
+bool openURL(const std::string& url) {
+    if (internal::isHeadless()) {
+        opened().push_back(url);
+        trace("open url " + url);
+        return true;
+    }
+    if (url.empty() || SDL_OpenURL(url.c_str()) != 0) {
+        print("cannot open URL \"" + url + "\": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::string launchURL() { return options().launchUrl; }
+
+std::string deviceModel() { return options().deviceModel.empty() ? "iPad" : options().deviceModel; }
+
+std::string environmentName() { return internal::isHeadless() ? "simulator" : "device"; }
+
+std::int64_t wallClockSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void exitApp() { requestExit(0); }
+
+const std::vector<std::string>& openedURLs() { return opened(); }
+
+}  // namespace plat
