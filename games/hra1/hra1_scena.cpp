@@ -1,0 +1,129 @@
+// The comets, the repeat figure, the cards and their jiggles.
+#include "games/frame/prechody.h"
+#include "games/frame/slova_hry.h"
+#include "games/hra1/hra1.h"
+#include "games/hra1/hra1_hodnoty.h"
+#include "shell/state.h"
+
+namespace wordnauts {
+
+using namespace hra1hodnoty;
+
+namespace {
+
+plat::SpritePtr vytvorCast(const std::string& sada, double x, double y, double meritko, bool hraje) {
+    auto s = hra1OpakSprity->newSpriteGroup(g.hra1Komety, sada);
+    s->xScale = s->yScale = meritko;
+    s->prepare(sada);
+    s->x = x;
+    s->y = y;
+    if (hraje) s->play();
+    return s;
+}
+
+void vytvorOpakovace() {
+    auto telo = vytvorCast("hra1Opak", 0, 0, hra_konst, true);
+    const double px = kOpakTeloX + telo->contentWidth() / 2;
+    const double py = kOpakTeloY + telo->contentHeight() / 2;
+    telo->x = px;
+    telo->y = py;
+    hra1.opakTelo = telo;
+    for (const auto& c : kCastiOpaku) {
+        auto s = vytvorCast(c.sada, px + c.dx, py + c.dy, c.meritko, c.hraje);
+        s->isVisible = c.viditelna;
+        if (std::string(c.sada) == "hra1OpakJiskry") hra1.opakJiskry = s;
+    }
+}
+
+Hra1Karta vytvorKartu(int id, const std::string& slovo) {
+    Hra1Karta k;
+    k.skupina = plat::newGroup(g.hra1Karty);
+    k.obrazek = plat::newImage(k.skupina, "hra1Karta.png", kKartaW, kKartaH);
+    k.obrazek->xScale = k.obrazek->yScale = hra_konst;
+    k.text = plat::newText(k.skupina, slovo, 0, 0, plat::Font::Bold, kTextVelikost);
+    k.text->setReferencePoint(plat::RefPoint::Center);
+    zmensiNaSirku(*k.text, k.obrazek->contentWidth() - kTextOkraj);
+    k.text->x = k.obrazek->contentWidth() / 2 - kTextPosun;
+    k.text->y = k.obrazek->contentHeight() / 2 - kTextPosun;
+    k.ID = id;
+    k.slovo = slovo;
+    k.skupina->tag = id;
+    k.skupina->x = kKartaX + ((id - 1) % kSloupcu) * kKrokX;
+    k.skupina->y = kKartaY + ((id - 1) / kSloupcu) * kKrokY;
+    return k;
+}
+
+Hra1Karta* karta(int id) {
+    if (id < 1 || id > int(hra1.karty.size())) return nullptr;
+    return &hra1.karty[size_t(id - 1)];
+}
+
+}  // namespace
+
+void hra1VytvorKomety() {
+    for (const auto& k : kKomety) {
+        auto obr = plat::newImage(g.hra1Komety, k.obrazek, k.w, k.h);
+        obr->x = k.x0;
+        obr->y = k.y0;
+        hra1.komety.push_back({obr, k.x0, k.y0, k.x1, k.y1});
+    }
+    vytvorOpakovace();
+}
+
+void hra1SpustKometu() {
+    const auto& k = hra1.komety.at(size_t(plat::randomInt(1, int(hra1.komety.size())) - 1));
+    aktTrans = {hra1Zivot.prechodNa(k.obrazek, naPolohu(k.x1, k.y1), kLetKometyMs,
+                                    plat::Easing::Linear, hra1VratKometu)};
+    hra1.kometaVAktTrans = true;
+}
+
+void hra1VratKometu(const plat::ObjPtr& comet) {
+    for (const auto& k : hra1.komety) {
+        if (k.obrazek != comet) continue;
+        comet->x = k.x0;
+        comet->y = k.y0;
+    }
+}
+
+void hra1VylosujSlova() {
+    for (int index : vylosujIndexy(kKaret)) {
+        const std::string slovo = pismenaHry(aktivniSlova[size_t(index - 1)], ramecHry(1));
+        hra1.slova.push_back(slovo);
+        hra1.karty.push_back(vytvorKartu(int(hra1.slova.size()), slovo));
+    }
+    hra1.hybaniTimer = hra1Zivot.casovac(kHybaniPauzaMs, hra1VylosujHybani);
+}
+
+void hra1VylosujHybani() {
+    hra1.hybaniKrok = 0;
+    int id = 0;
+    do {
+        id = plat::randomInt(1, kKaret);
+    } while (karta(id)->zmizeno);
+    hra1.hybanaKarta = id;
+    hra1ZavrtKartouUp();
+}
+
+void hra1ZavrtKartouUp() {
+    auto* k = karta(hra1.hybanaKarta);
+    if (!k) return;
+    hra1.hybaniPrechod = hra1Zivot.prechodNa(k->skupina, naY(k->skupina->y - kHybaniVyska),
+                                             kHybaniKrokMs, plat::Easing::Linear,
+                                             [](const plat::ObjPtr&) { hra1ZavrtKartouDown(); });
+}
+
+void hra1ZavrtKartouDown() {
+    auto* k = karta(hra1.hybanaKarta);
+    if (!k) return;
+    ++hra1.hybaniKrok;
+    if (hra1.hybaniKrok == kHybaniKroku) {
+        k->skupina->y += kHybaniVyska;
+        hra1.hybaniTimer = hra1Zivot.casovac(kHybaniPauzaMs, hra1VylosujHybani);
+        return;
+    }
+    hra1.hybaniPrechod = hra1Zivot.prechodNa(k->skupina, naY(k->skupina->y + kHybaniVyska),
+                                             kHybaniKrokMs, plat::Easing::Linear,
+                                             [](const plat::ObjPtr&) { hra1ZavrtKartouUp(); });
+}
+
+}  // namespace wordnauts

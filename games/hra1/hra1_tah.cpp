@@ -1,0 +1,188 @@
+// A turn: the spoken target, the repeat controls, the card taps and their judging.
+#include "games/frame/prechody.h"
+#include "games/frame/ramec.h"
+#include "games/hra1/hra1.h"
+#include "games/hra1/hra1_hodnoty.h"
+#include "shell/bursts.h"
+#include "shell/slova.h"
+#include "shell/sound.h"
+#include "shell/state.h"
+
+namespace wordnauts {
+
+using namespace hra1hodnoty;
+
+namespace {
+
+Hra1Karta* karta(int id) {
+    if (id < 1 || id > int(hra1.karty.size())) return nullptr;
+    return &hra1.karty[size_t(id - 1)];
+}
+
+void schovejJiskry() {
+    if (!hra1.opakJiskry) return;
+    hra1.opakJiskry->prepare("hra1OpakJiskry");
+    hra1.opakJiskry->isVisible = false;
+}
+
+// Cards and aliens take the touch focus from "began" to the end of the touch.
+bool drzFokus(plat::TouchEvent& e, const std::function<void()>& priUvolneni) {
+    if (e.phase == plat::Phase::Began) {
+        plat::setFocus(e.target);
+    } else if ((e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled) &&
+               plat::focus() == e.target) {
+        plat::setFocus(nullptr);
+        if (e.phase == plat::Phase::Ended) priUvolneni();
+    }
+    return true;
+}
+
+}  // namespace
+
+void hra1SpustSlovo() {
+    int id = 0;
+    do {
+        id = plat::randomInt(1, kKaret);
+    } while (karta(id)->zmizeno);
+    hra1.hledane = id;
+    rekniSlovo(hra1.slova[size_t(id - 1)]);
+    hra1NastavButt(true);
+}
+
+void hra1NastavButt(bool on) {
+    for (auto& k : hra1.karty) {
+        const int id = k.ID;
+        if (on && !k.zmizeno)
+            k.skupina->setTouchListener(
+                hra1Zivot.hlidej([id](plat::TouchEvent& e) { return hra1KartaTouch(e, id); }));
+        else
+            k.skupina->setTouchListener({});
+    }
+    if (hra1.opakButton) hra1.opakButton->setTouchListener(on ? plat::TouchListener(hra1OpakTouch) : nullptr);
+    if (hra1.opakTelo) hra1.opakTelo->setTouchListener(on ? plat::TouchListener(hra1OpakUfoTouch) : nullptr);
+}
+
+bool hra1KartaTouch(plat::TouchEvent& e, int id) {
+    return drzFokus(e, [id] {
+        if (auto* k = karta(id)) hra1KontrolaOdpovedi(*k);
+    });
+}
+
+bool hra1OpakTouch(plat::TouchEvent& e) {
+    if (e.phase == plat::Phase::Began) {
+        hra1.opakStisknuto = true;
+        hra1.opakButton->showFrame(2);
+    } else if ((e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled) &&
+               hra1.opakStisknuto) {
+        hra1.opakStisknuto = false;
+        hra1.opakButton->showFrame(1);
+        if (e.phase == plat::Phase::Ended) hra1Opakuj();
+    }
+    return true;
+}
+
+bool hra1OpakUfoTouch(plat::TouchEvent& e) { return drzFokus(e, hra1Opakuj); }
+
+void hra1Opakuj() {
+    if (hra1.hledane < 1) return;
+    rekniSlovo(hra1.slova[size_t(hra1.hledane - 1)], hra1Zivot.zvuk(hra1OpakZvukEnd));
+    if (hra1.opakJiskry) {
+        hra1.opakJiskry->isVisible = true;
+        hra1.opakJiskry->play();
+    }
+}
+
+void hra1OpakZvukEnd(const plat::AudioEvent& e) {
+    if (e.completed) schovejJiskry();
+}
+
+bool hra1UfoTouch(plat::TouchEvent& e) {
+    auto alien = std::dynamic_pointer_cast<plat::SpriteGroup>(e.target);
+    return drzFokus(e, [alien] {
+        spustVolnyZvuk("mainAlien" + std::to_string(plat::randomInt(1, kZvukuAliena)) + ".mp3");
+        if (!alien) return;
+        alien->prepare(alien->name);
+        alien->play();
+    });
+}
+
+void hra1KontrolaOdpovedi(Hra1Karta& card) {
+    hra1NastavButt(false);
+    if (card.ID != hra1.hledane) {
+        spustEfekt("globalKO.mp3");
+        hra1.body.chyba();
+        hra1NastavButt(true);
+        return;
+    }
+    card.zmizeno = true;
+    hra1NovyAlien(card);
+    hra1Zivot.prechodNa(card.skupina, naAlfu(0), kMizeniKartyMs, plat::Easing::InOutQuad,
+                        hra1ZmizelaKarta);
+    spustVolnyZvuk("hra1_zmiz.mp3");
+    spustPochvalu(hra1Zivot.zvuk(hra1KonecPochvaly));
+    spustEfekt("hra1_OK.mp3", hra1Zivot.zvuk(hra1KonecZvukHvezdy));
+
+    auto& h = *hra1.hvezdy;
+    const auto& s = *card.skupina;
+    h.x = s.x + (s.contentWidth() - h.contentWidth()) / 2 + kHvezdyPosunX;
+    h.y = s.y + (s.contentHeight() - h.contentHeight()) / 2;
+    h.isVisible = true;
+    h.alpha = 1;
+    h.prepare("bingoHvezdy");
+    h.play();
+    hra1Zivot.prechodNa(hra1.hvezdy, naAlfu(0), kMizeniHvezdMs, plat::Easing::OutQuad);
+
+    hra1PrictiBody();
+}
+
+void hra1NovyAlien(const Hra1Karta& card) {
+    const std::string sada = "hra1Alien" + std::to_string(plat::randomInt(1, kAlienu));
+    auto a = hra1AlienSprity->newSpriteGroup(g.alieny, sada);
+    a->xScale = a->yScale = hra_konst;
+    a->prepare(sada);
+    const auto& s = *card.skupina;
+    a->x = s.x + s.contentWidth() - a->contentWidth();
+    a->y = s.y + s.contentHeight() - a->contentHeight();
+    a->play();
+    a->name = sada;
+    a->setTouchListener(hra1Zivot.hlidej(hra1UfoTouch));
+}
+
+void hra1ZmizelaKarta(const plat::ObjPtr& card) { card->isVisible = false; }
+
+void hra1KonecPochvaly(const plat::AudioEvent& e) {
+    if (e.completed) schovejJiskry();
+}
+
+void hra1KonecZvukHvezdy(const plat::AudioEvent& e) {
+    if (!e.completed) return;
+    hra1.hvezdy->isVisible = false;
+    hra1.hvezdy->alpha = 1;
+    const int cara = hra1ZjistiBingo();
+    if (cara == 0)
+        hra1SpustSlovo();
+    else
+        hra1Bingo(cara);
+}
+
+int zjistiBingo(const std::array<bool, 16>& vycisteno) {
+    auto plny = [&](int prvni, int krok) {
+        for (int i = 0; i < kSloupcu; ++i)
+            if (!vycisteno[size_t(prvni + i * krok)]) return false;
+        return true;
+    };
+    int vysledek = 0;
+    for (int r = 1; r <= kRadku && vysledek == 0; ++r)
+        if (plny((r - 1) * kSloupcu, 1)) vysledek = 10 + r;
+    for (int c = 1; c <= kSloupcu; ++c)
+        if (plny(c - 1, kSloupcu)) return 20 + c;
+    return vysledek;
+}
+
+int hra1ZjistiBingo() {
+    std::array<bool, 16> vycisteno{};
+    for (const auto& k : hra1.karty) vycisteno[size_t(k.ID - 1)] = k.zmizeno;
+    return zjistiBingo(vycisteno);
+}
+
+}  // namespace wordnauts
