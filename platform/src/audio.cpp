@@ -52,6 +52,7 @@ struct Play {
     int channel = 0;
     double endMs = 0;      // virtual mixer
     bool onMusic = false;  // SDL_mixer's single music stream
+    bool endPosted = false;  // virtual mixer: its end is on the way to the main loop
     bool reported = false;
 };
 using PlayRef = std::shared_ptr<Play>;
@@ -96,28 +97,39 @@ std::optional<double> cachedLength(const std::string& path) {
     return len;
 }
 
-// Posts the play's completion; whether it counts as completed is settled when it runs, so a
-// handle released in the meantime never reports completed.
+// Tells the play's callback how it ended, once. Stops post the call; natural ends arrive as
+// posted events already and call it directly. Whether it counts as completed is settled at
+// the call, so a handle released in the meantime never reports completed.
+void tell(const PlayRef& p, bool completed) {
+    AudioEvent ev;
+    ev.completed = completed && !(p->sound && p->sound->released);
+    ev.channel = p->channel;
+    ev.handle = p->sound;
+    p->onComplete(ev);
+}
+
 void deliver(const PlayRef& p, bool completed) {
     if (p->reported) return;
     p->reported = true;
-    if (!p->onComplete) return;
-    postToMainLoop([p, completed] {
-        AudioEvent ev;
-        ev.completed = completed && !(p->sound && p->sound->released);
-        ev.channel = p->channel;
-        ev.handle = p->sound;
-        p->onComplete(ev);
-    });
+    if (p->onComplete) postToMainLoop([p, completed] { tell(p, completed); });
 }
 
+// Runs on the main loop, from a posted end event.
 void finishNaturally(const PlayRef& p) {
     auto& m = mixer();
     if (p->channel > 0 && p->channel < int(m.channels.size()) && m.channels[size_t(p->channel)] == p)
         m.channels[size_t(p->channel)].reset();
     if (p->onMusic && m.musicChannel == p->channel) m.musicChannel = 0;
     trace("sound end ch=" + std::to_string(p->channel) + " file=" + (p->sound ? p->sound->file : ""));
-    deliver(p, true);
+    if (p->reported) return;
+    p->reported = true;
+    if (p->onComplete) tell(p, true);
+}
+
+void onMixerEnded(int channel, std::uint64_t generation);
+
+void postEnd(const PlayRef& p) {
+    postToMainLoop([ch = p->channel, gen = p->generation] { onMixerEnded(ch, gen); });
 }
 
 void onMixerEnded(int channel, std::uint64_t generation) {
@@ -141,15 +153,20 @@ void musicFinished() {
     postToMainLoop([ch, gen] { onMixerEnded(ch, gen); });
 }
 
+// The virtual mixer reports ends the way the device's thread does: as a posted event that
+// the main loop checks against the play's generation, so both back ends share the race rules.
 void virtualFrame(double nowMs) {
     auto& m = mixer();
     if (m.device) return;
     std::vector<PlayRef> ended;
     for (auto& p : m.channels)
-        if (p && p->endMs <= nowMs) ended.push_back(p);
+        if (p && !p->endPosted && p->endMs <= nowMs) ended.push_back(p);
     std::stable_sort(ended.begin(), ended.end(),
                      [](const PlayRef& a, const PlayRef& b) { return a->endMs < b->endMs; });
-    for (auto& p : ended) finishNaturally(p);
+    for (auto& p : ended) {
+        p->endPosted = true;
+        postEnd(p);
+    }
 }
 
 void resetMixer() {
@@ -313,9 +330,9 @@ int playSound(const SoundRef& s, int channel, AudioCallback onComplete) {
     trace("sound start ch=" + std::to_string(channel) + " file=" + s->file);
     if (m.device && !s->path.empty() && !startOnDevice(p)) {
         print("sound: cannot play " + s->file + " (" + Mix_GetError() + ")");
-        finishNaturally(p);
+        postEnd(p);
     } else if (m.device && s->path.empty()) {
-        finishNaturally(p);  // silence of length 0
+        postEnd(p);  // silence of length 0
     }
     return channel;
 }

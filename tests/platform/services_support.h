@@ -1,0 +1,77 @@
+// Helpers for the engine services' tests: a temporary assets folder with sound files of known
+// length, console and trace queries.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/harness.h"
+
+namespace svc {
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "wordnauts-svc-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// 16-bit PCM mono WAV of silence lasting ms.
+inline void writeWav(const std::string& path, double ms, int rate = 22050) {
+    auto samples = std::uint32_t(ms * rate / 1000.0 + 0.5);
+    std::uint32_t dataBytes = samples * 2;
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + dataBytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(std::uint32_t(rate));
+    u32(std::uint32_t(rate) * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(dataBytes);
+    std::string zeros(dataBytes, '\0');
+    out.write(zeros.data(), std::streamsize(zeros.size()));
+}
+
+inline std::vector<std::string> traceLinesStarting(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& e : plat::traceEntries())
+        if (e.text.rfind(prefix, 0) == 0) out.push_back(e.text);
+    return out;
+}
+
+inline bool consoleMentions(const std::string& part) {
+    for (const auto& e : plat::traceEntries())
+        if (e.text.rfind("console ", 0) == 0 && e.text.find(part) != std::string::npos) return true;
+    return false;
+}
+
+inline plat::Options optionsWithAssets(const std::string& dir) {
+    plat::Options o;
+    o.assetsDir = dir;
+    return o;
+}
+
+}  // namespace svc
