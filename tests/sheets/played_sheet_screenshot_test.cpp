@@ -59,7 +59,7 @@ TEST(PlayedSheet, FiguresMoveFrameByFrame) {
     for (size_t i = 1; i < pictures.size(); ++i) {
         EXPECT_GT(spiderFrames[i], spiderFrames[i - 1]) << "shot " << i;
         EXPECT_GT(alienFrames[i], alienFrames[i - 1]) << "shot " << i;
-        EXPECT_NE(pictures[i], pictures[i - 1]) << "shot " << i << " looks like the one before";
+        EXPECT_TRUE(pictures[i] != pictures[i - 1]) << "shot " << i << " looks like the one before";
     }
 
     // The spider plays once: after its 400 ms it rests on its last frame.
