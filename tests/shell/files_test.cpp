@@ -1,0 +1,354 @@
+// Stored files: formats byte for byte, defaults, the records entry rule and damaged files.
+#include <map>
+
+#include "shell/rekordy.h"
+#include "shell/slova.h"
+#include "shell/state.h"
+#include "shell_support.h"
+
+namespace wordnauts::testing {
+namespace {
+
+const std::string kDefaultTable = "---,0;0\n---,0;0\n---,0;0";
+const std::map<int, size_t> kWordsPerCategory{{1, 40}, {2, 52}, {3, 41}, {4, 46}, {5, 41}, {6, 95}};
+
+std::string allTrue(size_t n) { return lines(std::vector<std::string>(n, "T")); }
+
+class FilesTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        startModule();
+    }
+};
+
+// settings.dat from main, then the forty-one files of the main menu's first visit.
+TEST_F(FilesTest, FirstRunLeavesEveryFileWithItsDefault) {
+    zjistiNastaveni();
+    for (int k = 1; k <= 6; ++k) zjistiSlova(k);
+    zjistiRekordy();
+    zjistiHrace();
+
+    std::map<std::string, std::string> expected{{"settings.dat", "T\nT\n2\n60"}};
+    for (const auto& [k, n] : kWordsPerCategory)
+        expected["slova" + std::to_string(k) + ".dat"] = allTrue(n);
+    for (int k = 1; k <= 6; ++k)
+        for (int g = 1; g <= 5; ++g)
+            expected["tab" + std::to_string(k) + "_" + std::to_string(g) + ".dat"] = kDefaultTable;
+    for (int p = 1; p <= 5; ++p)
+        expected["hrac" + std::to_string(p) + ".dat"] =
+            "Player " + std::to_string(p) + ",0;0#0";
+
+    ASSERT_EQ(expected.size(), 1u + 41u);
+    std::vector<std::string> names;
+    for (const auto& [name, content] : expected) {
+        names.push_back(name);
+        EXPECT_EQ(readDoc(name), content) << name;
+    }
+    EXPECT_EQ(docFiles(), names);  // nothing else, no temporary files left behind
+    EXPECT_EQ(readDoc("hrac4.dat"), "Player 4,0;0#0");
+
+    // Defaults read back as what they stand for.
+    EXPECT_TRUE(nastaveni.efekty());
+    EXPECT_TRUE(nastaveni.hudba());
+    EXPECT_EQ(nastaveni.pismena(), 2);
+    EXPECT_EQ(nastaveni.cas(), 60);
+    const auto t = nactiTabulku(6, 5);
+    ASSERT_EQ(t.size(), 3u);
+    for (const auto& r : t) {
+        EXPECT_EQ(r.jmeno, "---");
+        EXPECT_EQ(r.cas, 0);
+        EXPECT_EQ(r.postava, "0");
+    }
+    const auto p = vyberHrace(2);
+    EXPECT_EQ(p.jmeno, "Player 2");
+    EXPECT_EQ(p.hlava + p.telo + p.nohy, 0);
+}
+
+TEST_F(FilesTest, FilesRemovedWhileRunningAreRecreated) {
+    zjistiRekordy();
+    zjistiHrace();
+    writeDoc("tab3_2.dat", "Ann,9;4\n---,0;0\n---,0;0");
+    removeDoc("tab1_1.dat");
+    removeDoc("hrac5.dat");
+    zjistiRekordy();
+    zjistiHrace();
+    EXPECT_EQ(readDoc("tab1_1.dat"), kDefaultTable);
+    EXPECT_EQ(readDoc("hrac5.dat"), "Player 5,0;0#0");
+    EXPECT_EQ(readDoc("tab3_2.dat"), "Ann,9;4\n---,0;0\n---,0;0");  // a fine file is only read
+}
+
+TEST_F(FilesTest, SettingsWriteTheirValuesAndReadBack) {
+    nastaveni.hodnoty = {false, true, 3.0, 10.0};
+    ulozNastaveni();
+    EXPECT_EQ(readDoc("settings.dat"), "F\nT\n3\n10");
+    nastaveni = {};
+    zjistiNastaveni();
+    EXPECT_FALSE(nastaveni.efekty());
+    EXPECT_TRUE(nastaveni.hudba());
+    EXPECT_EQ(nastaveni.pismena(), 3);
+    EXPECT_EQ(nastaveni.cas(), 10);
+}
+
+// Scores entered one after another into a new table, with the table and file after each.
+TEST_F(FilesTest, RecordsEntryWorkedExample) {
+    struct Step {
+        std::string player;
+        int head;
+        int score;
+        std::string file;  // after the step; empty: the step leaves the file alone
+    };
+    const Step steps[] = {
+        {"Ann", 1, 0, ""},
+        {"Ann", 1, 10, "Ann,10;1\n---,0;0\n---,0;0"},
+        {"Bob", 2, 5, "Ann,10;1\nBob,5;2\n---,0;0"},
+        {"Cid", 3, 3, "Ann,10;1\nBob,5;2\nCid,3;3"},
+        {"Dan", 4, 7, "Ann,10;1\nDan,7;4\nBob,5;2"},
+        {"Eve", 5, 5, "Ann,10;1\nDan,7;4\nEve,5;5"},  // above the equal score, which drops out
+        {"Fay", 6, 4, ""},
+        {"Gus", 7, 7, "Ann,10;1\nGus,7;7\nDan,7;4"},
+        {"Hal", 8, -3, ""},
+        {"Ivy", 9, 11, "Ivy,11;9\nAnn,10;1\nGus,7;7"},
+    };
+    tabulka = nactiTabulku(2, 3);
+    std::string previous = readDoc("tab2_3.dat");
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.player + " " + std::to_string(s.score));
+        removeDoc("tab2_3.dat");  // a step that enters nothing must not write it again
+        const auto before = tabulka;
+        tabulka = zapisRekordy(2, 3, tabulka, ZaznamHrace{s.player, s.head, 0, 0}, s.score);
+        if (s.file.empty()) {
+            EXPECT_FALSE(docExists("tab2_3.dat"));
+            ASSERT_EQ(tabulka.size(), before.size());
+            for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(tabulka[i].cas, before[i].cas);
+            writeDoc("tab2_3.dat", previous);
+            continue;
+        }
+        EXPECT_EQ(readDoc("tab2_3.dat"), s.file);
+        previous = s.file;
+        // The returned table is what the file now reads as.
+        const auto reread = nactiTabulku(2, 3);
+        ASSERT_EQ(tabulka.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(tabulka[i].jmeno, reread[i].jmeno);
+            EXPECT_EQ(tabulka[i].cas, reread[i].cas);
+            EXPECT_EQ(tabulka[i].postava, reread[i].postava);
+        }
+    }
+    EXPECT_EQ(readDoc("tab1_1.dat"), "<missing>");  // other tables untouched
+}
+
+TEST_F(FilesTest, ResetRecordsRewritesEveryTable) {
+    tabulka = zapisRekordy(4, 5, nactiTabulku(4, 5), ZaznamHrace{"Ann", 2, 0, 0}, 8);
+    writeDoc("tab6_1.dat", "Bob,3;1\n---,0;0\n---,0;0");
+    resetRekordy();
+    for (int k = 1; k <= 6; ++k)
+        for (int g = 1; g <= 5; ++g)
+            EXPECT_EQ(readDoc("tab" + std::to_string(k) + "_" + std::to_string(g) + ".dat"),
+                      kDefaultTable);
+}
+
+TEST_F(FilesTest, PlayersWriteOneLineAndReadTheLastLine) {
+    const auto written = zapisHrace(3, "Max", 4, 2, 7);
+    EXPECT_EQ(written.jmeno, "Max");
+    EXPECT_EQ(readDoc("hrac3.dat"), "Max,4;2#7");
+    const auto read = vyberHrace(3);
+    EXPECT_EQ(read.jmeno, "Max");
+    EXPECT_EQ(read.hlava, 4);
+    EXPECT_EQ(read.telo, 2);
+    EXPECT_EQ(read.nohy, 7);
+
+    writeDoc("hrac2.dat", "Old,1;1#1\nNew,5;6#8");
+    const auto last = vyberHrace(2);
+    EXPECT_EQ(last.jmeno, "New");
+    EXPECT_EQ(last.nohy, 8);
+
+    const auto reset = vynulujHrace(3);
+    EXPECT_EQ(reset.jmeno, "Player 3");
+    EXPECT_EQ(readDoc("hrac3.dat"), "Player 3,0;0#0");
+}
+
+TEST_F(FilesTest, TheGuestIsNeverStored) {
+    const auto guest = zapisHrace(6, "Guest", -1, -1, -1);
+    EXPECT_EQ(guest.jmeno, "Guest");
+    EXPECT_EQ(readDoc("hrac6.dat"), "<missing>");
+    EXPECT_TRUE(docFiles().empty());
+}
+
+TEST_F(FilesTest, NamesWithSeparatorsReadBack) {
+    zapisHrace(1, "A,b;c#d", 3, 2, 1);
+    const auto p = vyberHrace(1);
+    EXPECT_EQ(p.jmeno, "A,b;c#d");
+    EXPECT_EQ(p.hlava, 3);
+    EXPECT_EQ(p.telo, 2);
+    EXPECT_EQ(p.nohy, 1);
+
+    tabulka = zapisRekordy(1, 2, nactiTabulku(1, 2), ZaznamHrace{"x;y,z", 5, 0, 0}, 12);
+    const auto t = nactiTabulku(1, 2);
+    EXPECT_EQ(t[0].jmeno, "x;y,z");
+    EXPECT_EQ(t[0].cas, 12);
+    EXPECT_EQ(t[0].postava, "5");
+    EXPECT_TRUE(console("damaged").empty());
+}
+
+TEST_F(FilesTest, DamagedSettingsTakeTheDefaultForEachValueTheyLack) {
+    struct Case {
+        std::string content;
+        bool efekty, hudba;
+        int pismena, cas;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"F\nF\n1\n30", false, false, 1, 30, false},
+        {"T\nF\n7\n45", true, false, 7, 45, false},  // odd values are kept for the screens
+        {"T\nF", true, false, 2, 60, true},
+        {"", true, true, 2, 60, true},
+        {"x\nF\n3\n10", true, false, 3, 10, true},
+        {"F\nT\nabc\n30", false, true, 2, 30, true},
+        {"1\n0\nT\nF", true, true, 2, 60, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        writeDoc("settings.dat", c.content);
+        const size_t before = console("settings.dat").size();
+        zjistiNastaveni();
+        EXPECT_EQ(nastaveni.efekty(), c.efekty);
+        EXPECT_EQ(nastaveni.hudba(), c.hudba);
+        EXPECT_EQ(nastaveni.pismena(), c.pismena);
+        EXPECT_EQ(nastaveni.cas(), c.cas);
+        EXPECT_EQ(console("settings.dat").size() > before, c.damaged);
+        EXPECT_EQ(readDoc("settings.dat"), c.content);  // reading never rewrites it
+    }
+}
+
+TEST_F(FilesTest, DamagedRecordsReadAsTheirRowsToppedUpWithDefaults) {
+    struct Row {
+        std::string jmeno;
+        int cas;
+        std::string postava;
+    };
+    struct Case {
+        std::string content;
+        std::vector<Row> rows;
+    };
+    const Row d{"---", 0, "0"};
+    const Case cases[] = {
+        {"Ann,10;2", {{"Ann", 10, "2"}, d, d}},
+        {"", {d, d, d}},
+        {"Ann,10;2\nBob,x;1\nCid,3;3", {{"Ann", 10, "2"}, {"Bob", 0, "1"}, {"Cid", 3, "3"}}},
+        {"Ann,10;2\n\nCid,3;3", {{"Ann", 10, "2"}, {"Cid", 3, "3"}, d}},
+        {"Ann,;2\nBob,5", {{"Ann", 0, "2"}, {"Bob", 0, "0"}, d}},
+        {"A,9;1\nB,8;1\nC,7;1\nD,6;1", {{"A", 9, "1"}, {"B", 8, "1"}, {"C", 7, "1"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        writeDoc("tab5_4.dat", c.content);
+        const size_t before = console("tab5_4.dat").size();
+        const auto t = nactiTabulku(5, 4);
+        ASSERT_EQ(t.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(t[i].jmeno, c.rows[i].jmeno) << i;
+            EXPECT_EQ(t[i].cas, c.rows[i].cas) << i;
+            EXPECT_EQ(t[i].postava, c.rows[i].postava) << i;
+        }
+        EXPECT_GT(console("tab5_4.dat").size(), before);
+    }
+    // A damaged table still takes a score in its right place.
+    writeDoc("tab5_4.dat", "Ann,10;2\nBob,x;1");
+    const auto t = zapisRekordy(5, 4, nactiTabulku(5, 4), ZaznamHrace{"Cid", 3, 0, 0}, 4);
+    EXPECT_EQ(readDoc("tab5_4.dat"), "Ann,10;2\nCid,4;3\nBob,0;1");
+    EXPECT_EQ(t[1].jmeno, "Cid");
+}
+
+TEST_F(FilesTest, DamagedPlayerLinesTakeZeroForWhatIsNoNumber) {
+    struct Case {
+        std::string content;
+        std::string jmeno;
+        int hlava, telo, nohy;
+    };
+    const Case cases[] = {
+        {"Kid,x;2#3", "Kid", 0, 2, 3},
+        {"Kid,1;2#", "Kid", 1, 2, 0},
+        {"Kid,1;b#c", "Kid", 1, 0, 0},
+        {"Kid", "Kid", 0, 0, 0},
+        {"", "Player 4", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        writeDoc("hrac4.dat", c.content);
+        const size_t before = console("hrac4.dat").size();
+        const auto p = vyberHrace(4);
+        EXPECT_EQ(p.jmeno, c.jmeno);
+        EXPECT_EQ(p.hlava, c.hlava);
+        EXPECT_EQ(p.telo, c.telo);
+        EXPECT_EQ(p.nohy, c.nohy);
+        EXPECT_GT(console("hrac4.dat").size(), before);
+    }
+}
+
+TEST_F(FilesTest, ActiveWordLinesFollowTheLineRule) {
+    const auto cat1 = seznamSlov.pridejKategorii(1);
+    // "zz" adds nothing, so the values after it move up; words beyond the list have no value.
+    writeDoc("slova1.dat", "T\nF\nzz\nF\nT");
+    zjistiSlova(1);
+    ASSERT_EQ(aktivniFlags.size(), 4u);
+    EXPECT_EQ(cat1[0]->aktivni, std::optional<bool>(true));
+    EXPECT_EQ(cat1[1]->aktivni, std::optional<bool>(false));
+    EXPECT_EQ(cat1[2]->aktivni, std::optional<bool>(false));
+    EXPECT_EQ(cat1[3]->aktivni, std::optional<bool>(true));
+    EXPECT_FALSE(cat1[4]->aktivni.has_value());
+    EXPECT_FALSE(seznamSlov.zjistiSlovo(cat1[4]->slovo));
+    EXPECT_FALSE(console("slova1.dat").empty());
+
+    // A number is read but is no flag: the word is out of play and written back as "F".
+    writeDoc("slova2.dat", "T\n1\nT");
+    zjistiSlova(2);
+    const auto cat2 = seznamSlov.pridejKategorii(2);
+    EXPECT_FALSE(seznamSlov.zjistiSlovo(cat2[1]->slovo));
+    ulozSlova(2);
+    EXPECT_EQ(readDoc("slova2.dat"), "T\nF\nT");
+
+    aktivniFlags = {true, false, 2.0, false, true};
+    ulozSlova(3);
+    EXPECT_EQ(readDoc("slova3.dat"), "T\nF\nF\nF\nT");
+    const auto cat3 = seznamSlov.pridejKategorii(3);
+    EXPECT_TRUE(seznamSlov.zjistiSlovo(cat3[4]->slovo));
+    EXPECT_FALSE(seznamSlov.zjistiSlovo(cat3[2]->slovo));
+    EXPECT_FALSE(seznamSlov.zjistiSlovo(cat3[5]->slovo));
+}
+
+TEST_F(FilesTest, AFailedWriteKeepsTheOldFile) {
+    zapisHrace(1, "Ann", 1, 1, 1);
+    plat::simulateWriteFailures(1);
+    zapisHrace(1, "Bob", 2, 2, 2);
+    EXPECT_EQ(readDoc("hrac1.dat"), "Ann,1;1#1");
+    EXPECT_EQ(docFiles(), std::vector<std::string>{"hrac1.dat"});
+}
+
+TEST(LetterPieceHomes, RowPerWordLength) {
+    struct Case {
+        int n;
+        double firstX, lastX, y;
+    };
+    const Case cases[] = {
+        {3, 80, 700, 470}, {4, 89, 749, 470}, {5, 68, 836, 470},
+        {6, 70, 820, 470}, {7, 55, 877, 470}, {8, 108, 829, 490},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        const auto places = urciSouradnice(c.n);
+        ASSERT_EQ(places.size(), size_t(c.n));
+        EXPECT_EQ(places.front().sX, c.firstX);
+        EXPECT_EQ(places.back().sX, c.lastX);
+        const double step = (c.lastX - c.firstX) / (c.n - 1);
+        for (size_t j = 0; j < places.size(); ++j) {
+            EXPECT_EQ(places[j].sX, c.firstX + double(j) * step);
+            EXPECT_EQ(places[j].sY, c.y);
+        }
+    }
+    EXPECT_EQ(urciSouradnice(4)[2].sX, 529);
+    for (int n : {-1, 0, 2, 9, 20}) EXPECT_TRUE(urciSouradnice(n).empty()) << n;
+}
+
+}  // namespace
+}  // namespace wordnauts::testing

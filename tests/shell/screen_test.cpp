@@ -1,0 +1,231 @@
+// The screen framework: the delayed back key, two-frame buttons, back buttons, ScreenLife.
+#include <algorithm>
+
+#include "shell/screen.h"
+#include "shell/state.h"
+#include "shell_support.h"
+
+namespace wordnauts::testing {
+namespace {
+
+class ScreenTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        startModule();
+    }
+    int clicks() const {
+        const auto s = h->soundsStarted();
+        return int(std::count(s.begin(), s.end(), "button.mp3"));
+    }
+};
+
+TEST_F(ScreenTest, BackKeyListensOnlyAfterTheFirstSecondAndOnlyToBackUp) {
+    BackKey key;
+    int backs = 0;
+    key.arm([&] { ++backs; });
+    EXPECT_TRUE(plat::timerPending(backTimer));
+    h->advance(900);
+    EXPECT_EQ(plat::keyListenerCount(), 0u);  // the platform's default handles the key
+    h->key("back");
+    EXPECT_EQ(backs, 0);
+
+    h->advance(200);
+    EXPECT_EQ(plat::keyListenerCount(), 1u);
+    const std::pair<const char*, const char*> ignored[] = {
+        {"back", "down"}, {"menu", "up"}, {"volumeUp", "down"}, {"a", "up"}};
+    for (const auto& [name, phase] : ignored) {
+        h->keyPhase(name, phase);
+        EXPECT_EQ(backs, 0) << name << " " << phase;
+        EXPECT_TRUE(key.listening());
+    }
+    h->keyPhase("back", "up");
+    EXPECT_EQ(backs, 1);
+    EXPECT_FALSE(key.listening());
+    EXPECT_EQ(plat::keyListenerCount(), 0u);
+    h->key("back");
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(ScreenTest, TheBackKeysListenerHandlesTheKeySoOlderListenersDoNotSeeIt) {
+    int older = 0;
+    plat::addKeyListener([&older](const plat::KeyEvent& k) {
+        if (k.phase == "up") ++older;
+        return false;
+    });
+    BackKey key;
+    int backs = 0;
+    key.arm([&] { ++backs; });
+    h->advance(1100);
+    h->key("back");
+    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(older, 0);
+    h->key("back");
+    EXPECT_EQ(older, 1);
+}
+
+TEST_F(ScreenTest, AScreenLeftByItsBackButtonInTheFirstSecondLeavesNoListener) {
+    BackKey key;
+    int backs = 0, left = 0;
+    key.arm([&] { ++backs; });
+    newBackButton(g.ovladani, [&] {
+        key.disarm();
+        vyprazdni(g.ovladani);
+        ++left;
+    });
+    h->advance(500);
+    h->tap(960, 50);
+    EXPECT_EQ(left, 1);
+    EXPECT_FALSE(backTimer);
+    h->advance(2000);
+    EXPECT_EQ(plat::keyListenerCount(), 0u);
+    EXPECT_EQ(g.ovladani->numChildren(), 0u);
+    h->key("back");
+    EXPECT_EQ(backs, 0);
+
+    // Left after its first second, the screen takes its listener with it too.
+    key.arm([&] { ++backs; });
+    h->advance(1100);
+    EXPECT_EQ(plat::keyListenerCount(), 1u);
+    key.disarm();
+    EXPECT_EQ(plat::keyListenerCount(), 0u);
+}
+
+TEST_F(ScreenTest, ALockedBackKeyLetsThePlatformHaveTheKey) {
+    BackKey key;
+    bool locked = true;
+    int backs = 0;
+    key.arm([&] { ++backs; }, [&] { return locked; });
+    h->advance(1100);
+    h->key("back");
+    EXPECT_EQ(backs, 0);
+    EXPECT_TRUE(key.listening());
+    locked = false;
+    h->key("back");
+    EXPECT_EQ(backs, 1);
+    EXPECT_FALSE(key.listening());
+}
+
+TEST_F(ScreenTest, ButtonShowsItsPressedFrameAndActsOnRelease) {
+    int actions = 0;
+    auto b = newButton(g.mainTlacitka, "mainStart1.png", "mainStart2.png", 200, 100, [&] { ++actions; });
+    b->x = 100;
+    b->y = 100;
+    ASSERT_EQ(b->numFrames(), 2u);
+    EXPECT_EQ(b->currentFrame(), 1);
+
+    h->press(150, 150);
+    EXPECT_EQ(b->currentFrame(), 2);
+    EXPECT_EQ(plat::focus(), nullptr);  // no platform focus
+    h->move(160, 160);
+    h->release(160, 160);
+    EXPECT_EQ(b->currentFrame(), 1);
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(clicks(), 1);
+
+    // Released outside: nothing happens and the pressed frame stays.
+    h->press(150, 150);
+    h->move(600, 500);
+    h->release(600, 500);
+    EXPECT_EQ(b->currentFrame(), 2);
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(clicks(), 1);
+    // ... until it is pressed and released over it again.
+    h->tap(150, 150);
+    EXPECT_EQ(b->currentFrame(), 1);
+    EXPECT_EQ(actions, 2);
+
+    // A cancelled touch only restores the look.
+    h->press(150, 150);
+    h->cancel(150, 150);
+    EXPECT_EQ(b->currentFrame(), 1);
+    EXPECT_EQ(actions, 2);
+
+    // A touch that starts elsewhere and ends over the button is not a press of it.
+    h->press(600, 500);
+    h->release(150, 150);
+    EXPECT_EQ(actions, 2);
+}
+
+TEST_F(ScreenTest, ButtonTakesTheTouchAndClicksOnlyWhenAsked) {
+    int below = 0, actions = 0;
+    auto under = plat::newRect(g.scena, 0, 0, 1024, 600);
+    under->setTouchListener([&below](plat::TouchEvent&) {
+        ++below;
+        return true;
+    });
+    auto quiet = newButton(g.mainTlacitka, ButtonSpec{.normal = {"a1.png", 100, 50},
+                                                      .pressed = {"a2.png", 120, 60},
+                                                      .action = [&] { ++actions; },
+                                                      .click = false,
+                                                      .locked = {}});
+    quiet->x = 300;
+    quiet->y = 300;
+    EXPECT_EQ(quiet->frame(2).w, 120);
+    h->tap(320, 320);
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(below, 0);
+    EXPECT_EQ(clicks(), 0);
+}
+
+TEST_F(ScreenTest, BackButtonSitsTopRightUnscaledAndPassesTouchesWhileLocked) {
+    bool locked = true;
+    int actions = 0, below = 0;
+    auto under = plat::newRect(g.scena, 0, 0, 1024, 600);
+    under->setTouchListener([&below](plat::TouchEvent& e) {
+        if (e.phase == plat::Phase::Began) ++below;
+        return true;
+    });
+    auto back = newBackButton(g.hra1Ovladani, [&] { ++actions; }, [&] { return locked; });
+    EXPECT_EQ(back->x, 911);
+    EXPECT_EQ(back->y, 0);
+    EXPECT_EQ(back->xScale, 1);
+    EXPECT_EQ(back->frame(1).picture, "settBack1.png");
+    EXPECT_EQ(back->frame(2).picture, "settBack2.png");
+    const auto b = back->contentBounds();
+    EXPECT_EQ(b.xMin, 911);
+    EXPECT_EQ(b.yMin, 0);
+    EXPECT_EQ(b.xMax, 1023);
+    EXPECT_EQ(b.yMax, 104);
+
+    h->tap(960, 50);
+    EXPECT_EQ(actions, 0);
+    EXPECT_EQ(below, 1);
+    EXPECT_EQ(back->currentFrame(), 1);
+    EXPECT_EQ(clicks(), 0);
+
+    locked = false;
+    h->tap(960, 50);
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(below, 1);
+    EXPECT_EQ(clicks(), 1);
+}
+
+TEST_F(ScreenTest, CallbacksOfACleanedUpScreenDoNothing) {
+    ScreenLife life;
+    int runs = 0;
+    EXPECT_FALSE(life.alive());
+    life.begin();
+    auto first = life.guard([&runs] { ++runs; });
+    auto touch = life.guard([](plat::TouchEvent&) { return true; });
+    plat::timerStart(100, life.guard([&runs](const plat::TimerEvent&) { runs += 10; }));
+    first();
+    EXPECT_EQ(runs, 1);
+    life.end();
+    h->advance(200);
+    first();
+    EXPECT_EQ(runs, 1);
+    plat::TouchEvent e;
+    EXPECT_FALSE(touch(e));  // a dead listener lets the touch go on
+
+    life.begin();  // the next run of the screen: the old callbacks stay dead
+    EXPECT_TRUE(life.alive());
+    first();
+    EXPECT_EQ(runs, 1);
+    auto second = life.guard([&runs] { ++runs; });
+    second();
+    EXPECT_EQ(runs, 2);
+}
+
+}  // namespace
+}  // namespace wordnauts::testing
