@@ -24,6 +24,11 @@ bool myUnhandledErrorListener(const plat::ErrorEvent&) { return chybaOsetrena.va
 }  // namespace
 
 void loadMainModule() {
+    pripravHlavniModul();
+    main();
+}
+
+void pripravHlavniModul() {
     registrujKatalog();
 
     vytvorSkupiny(1, kPosledniHerniSkupina);
@@ -43,7 +48,6 @@ void loadMainModule() {
     vytvorSkupiny(kIntroAnim, kIntroAnim);
 
     plat::setUnhandledErrorHook(myUnhandledErrorListener);
-    main();
 }
 
 void main() {

@@ -5,6 +5,8 @@ namespace wordnauts {
 // values, reserves the fixed channels, hooks unhandled errors, then calls main(). Called again
 // after the engine was reset, it gives a fresh app.
 void loadMainModule();
+// Every step of loadMainModule but the call of main().
+void pripravHlavniModul();
 // The entry routine: environment line, particle diagnostics off, the start-up burst, the
 // settings, the per-frame particle update, then the intro.
 void main();
