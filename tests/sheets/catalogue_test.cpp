@@ -87,6 +87,22 @@ TEST(SheetCatalogue, EveryDescriptionLoadsItsValues) {
     }
 }
 
+// The scratch folder holds no pictures, so the engine names the one each load asks for.
+TEST(SheetCatalogue, PictureIsNamedAfterTheDescriptionNotTheSet) {
+    testing::ScratchEngine engine;
+    for (const char* name : {"avatarPavouk", "inGame1", "hra1OpakJiskry@2", "hra1Hvezdy"}) {
+        SheetDescription* d = findSheetDescription(name);
+        ASSERT_NE(d, nullptr) << name;
+        engine.assets.write(std::string(name) + ".frames.tsv", testing::untrimmedFramesFile(d->values()));
+        ::testing::internal::CaptureStdout();
+        d->load();
+        const std::string console = ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(console.find(" " + std::string(name) + ".png"), std::string::npos) << console;
+        EXPECT_EQ(console.find(" " + std::string(d->values().set) + ".png"), std::string::npos) << console;
+        d->destroy();
+    }
+}
+
 TEST(SheetCatalogue, NineDescriptionsNameTheirSetOtherwise) {
     const std::set<std::pair<std::string, std::string>> own = {
         {"avatarPavouk", "pavuk"},        {"hra1Hvezdy", "bingoHvezdy"},
