@@ -127,11 +127,6 @@ void pollWindowEvents() {
 
 }  // namespace
 
-void windowToLayout(double px, double py, int winW, int winH, double& lx, double& ly) {
-    lx = winW > 0 ? px * kLayoutWidth / winW : px;
-    ly = winH > 0 ? py * kLayoutHeight / winH : py;
-}
-
 Renderer& activeRenderer() {
     Backend& b = backend();
     if (!b.renderer.sdl) openHeadless();
@@ -176,6 +171,11 @@ void stepVirtualFrame() {
 }  // namespace plat::internal
 
 namespace plat {
+
+void windowToLayout(double px, double py, int winW, int winH, double& lx, double& ly) {
+    lx = winW > 0 ? px * kLayoutWidth / winW : px;
+    ly = winH > 0 ? py * kLayoutHeight / winH : py;
+}
 
 int run(const Options& opts, std::function<void()> appMain) {
     using namespace internal;

@@ -47,8 +47,6 @@ bool exitRequested();
 int exitCode();
 void clearExit();
 
-// Window pixels to layout units: each axis stretched on its own.
-void windowToLayout(double px, double py, int winW, int winH, double& lx, double& ly);
 
 // Local content box of obj to layout units (its whole chain of parents included).
 Affine worldTransform(const DisplayObject& obj);

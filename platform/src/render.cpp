@@ -132,7 +132,7 @@ const char* fontFile(Font f) {
 }
 
 TTF_Font* fontAt(Font f, int size) {
-    static std::map<std::pair<int, int>, TTF_Font*> fonts;
+    static auto& fonts = *new std::map<std::pair<int, int>, TTF_Font*>;  // open for the whole run
     static bool warned = false;
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
     auto key = std::make_pair(int(f), size);

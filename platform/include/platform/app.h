@@ -31,7 +31,7 @@ bool timerPending(const TimerRef& t);
 // ---- transitions ----
 enum class Easing { Linear, InOutQuad, OutQuad };
 struct TweenProps {
-    std::optional<double> x, y, xScale, yScale, rotation, alpha;
+    std::optional<double> x = {}, y = {}, xScale = {}, yScale = {}, rotation = {}, alpha = {};
 };
 struct TweenParams {
     double time = 500;  // ms
@@ -118,6 +118,10 @@ std::string usage();
 // ends, or runForMs passes. Returns the process exit code.
 int run(const Options& opts, std::function<void()> appMain);
 void requestExit(int code = 0);  // ends the loop after the current event
+
+// The layout area is stretched to the window on each axis ("ZoomStretch"); this maps a window
+// point (in window coordinates of a winW x winH window) back to layout units.
+void windowToLayout(double px, double py, int winW, int winH, double& lx, double& ly);
 
 const Options& options();
 

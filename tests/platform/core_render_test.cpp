@@ -1,0 +1,143 @@
+// Offscreen drawing: screenshots, the missing-picture placeholder, masks, textures, ZoomStretch.
+#include <gtest/gtest.h>
+
+#include "core_pictures.h"
+#include "platform/harness.h"
+
+using namespace plat;
+using coretest::Picture;
+using coretest::Rgba;
+
+namespace {
+
+std::string shotPath(const coretest::TempAssets& a, const char* name) { return a.path(name); }
+
+}  // namespace
+
+TEST(CoreRender, ScreenshotShowsPicturesShapesAndTextInPlace) {
+    coretest::TempAssets assets;
+    ASSERT_TRUE(coretest::writePng(assets.path("red.png"), 8, 8, {255, 0, 0, 255}));
+    Harness h(assets.options());
+    newRect(stage(), 0, 0, 1024, 600)->fill = {0, 0, 1, 1};
+    auto g = newGroup(stage());
+    g->x = 200;
+    g->y = 100;
+    auto pic = newImage(g, "red.png", 100, 50);  // drawn at the asked size, not its own 8 x 8
+    pic->setReferencePoint(RefPoint::Center);
+    pic->xScale = 2;
+    auto half = newRect(stage(), 600, 300, 100, 100);
+    half->fill = {0, 1, 0, 1};
+    half->alpha = 0.5;
+    newCircle(stage(), 850, 450, 40)->fill = {1, 1, 0, 1};
+    newText(stage(), "the", 400, 450, Font::Bold, 60, {1, 1, 1, 1});
+
+    const std::string file = shotPath(assets, "shot.png");
+    ASSERT_TRUE(h.screenshot(file));
+    Picture shot(file);
+    ASSERT_TRUE(shot.ok());
+    EXPECT_EQ(shot.width(), 1024);
+    EXPECT_EQ(shot.height(), 600);
+    EXPECT_TRUE(coretest::near(shot.at(5, 5), {0, 0, 255, 255}));
+    EXPECT_TRUE(coretest::near(shot.at(105, 80), {255, 0, 0, 255}));  // picture spans x 100..300
+    EXPECT_TRUE(coretest::near(shot.at(295, 120), {255, 0, 0, 255}));
+    EXPECT_TRUE(coretest::near(shot.at(305, 100), {0, 0, 255, 255}));
+    EXPECT_TRUE(coretest::near(shot.at(650, 350), {0, 128, 127, 255}, 12));  // half green over blue
+    EXPECT_TRUE(coretest::near(shot.at(850, 450), {255, 255, 0, 255}));
+    EXPECT_TRUE(coretest::near(shot.at(850 - 38, 450 - 38), {0, 0, 255, 255}));  // corner outside
+    int white = 0;
+    for (int y = 450; y < 530; ++y)
+        for (int x = 400; x < 520; ++x) white += coretest::near(shot.at(x, y), {255, 255, 255, 255}, 20);
+    EXPECT_GT(white, 200);  // the text's strokes
+}
+
+TEST(CoreRender, MissingPictureIsNamedOnTheConsoleAndDrawnAsAPlaceholder) {
+    coretest::TempAssets assets;
+    Harness h(assets.options());
+    auto img = newImage(stage(), "nowhere.png", 64, 48);
+    img->x = 100;
+    img->y = 100;
+    bool named = false;
+    for (const auto& e : traceEntries())
+        named = named || (e.text.find("nowhere.png") != std::string::npos &&
+                          e.text.find(assets.dir.string()) != std::string::npos);
+    EXPECT_TRUE(named);
+    EXPECT_DOUBLE_EQ(img->contentWidth(), 64);
+    const std::string file = assets.path("missing.png");
+    ASSERT_TRUE(h.screenshot(file));
+    Picture shot(file);
+    ASSERT_TRUE(shot.ok());
+    int magenta = 0, black = 0;
+    for (int y = 100; y < 148; ++y)
+        for (int x = 100; x < 164; ++x) {
+            magenta += coretest::near(shot.at(x, y), {255, 0, 255, 255});
+            black += coretest::near(shot.at(x, y), {0, 0, 0, 255});
+        }
+    EXPECT_GT(magenta, 64 * 48 / 3);
+    EXPECT_GT(black, 64 * 48 / 3);
+    EXPECT_TRUE(coretest::near(shot.at(170, 120), {0, 0, 0, 255}));  // nothing beyond its size
+    EXPECT_TRUE(coretest::near(shot.at(120, 155), {0, 0, 0, 255}));
+    EXPECT_FALSE(h.findPicture("nowhere.png").empty());
+}
+
+TEST(CoreRender, MaskClipsDrawing) {
+    coretest::TempAssets assets;
+    ASSERT_TRUE(coretest::writePng(assets.path("window.png"), 10, 10, {255, 255, 255, 255}));
+    Harness h(assets.options());
+    auto g = newGroup(stage());
+    g->x = 100;
+    newRect(g, 0, 0, 400, 400)->fill = {1, 0, 0, 1};
+    g->setMask("window.png", 100, 100);
+    g->maskX = 50;
+    g->maskY = 50;
+    const std::string file = assets.path("mask.png");
+    ASSERT_TRUE(h.screenshot(file));
+    Picture shot(file);
+    ASSERT_TRUE(shot.ok());
+    EXPECT_TRUE(coretest::near(shot.at(150, 50), {255, 0, 0, 255}));
+    EXPECT_TRUE(coretest::near(shot.at(250, 50), {0, 0, 0, 255}));
+    EXPECT_TRUE(coretest::near(shot.at(150, 150), {0, 0, 0, 255}));
+}
+
+TEST(CoreRender, TextureMemoryIsCountedAndUnusedTexturesReleased) {
+    coretest::TempAssets assets;
+    ASSERT_TRUE(coretest::writePng(assets.path("a.png"), 32, 16, {1, 2, 3, 255}));
+    ASSERT_TRUE(coretest::writePng(assets.path("b.png"), 8, 8, {1, 2, 3, 255}));
+    Harness h(assets.options());
+    EXPECT_EQ(textureMemoryBytes(), 0u);
+    auto a1 = newImage(stage(), "a.png", 10, 10);
+    auto a2 = newImage(stage(), "a.png", 20, 20);  // one texture for both
+    auto b = newImage(stage(), "b.png", 10, 10);
+    EXPECT_EQ(textureMemoryBytes(), 32u * 16 * 4 + 8 * 8 * 4);
+    a1->removeSelf();
+    collectGarbage();
+    EXPECT_EQ(textureMemoryBytes(), 32u * 16 * 4 + 8 * 8 * 4);  // a2 still shows it
+    a2->removeSelf();
+    collectGarbage();
+    EXPECT_EQ(textureMemoryBytes(), 8u * 8 * 4);
+    stage()->removeAll();
+    collectGarbage();
+    EXPECT_EQ(textureMemoryBytes(), 0u);
+}
+
+struct StretchCase {
+    int winW, winH;
+    double px, py, lx, ly;
+};
+
+class CoreZoomStretch : public ::testing::TestWithParam<StretchCase> {};
+
+TEST_P(CoreZoomStretch, WindowPointsMapBackToLayoutUnitsPerAxis) {
+    Harness h;
+    const auto& c = GetParam();
+    double lx = 0, ly = 0;
+    windowToLayout(c.px, c.py, c.winW, c.winH, lx, ly);
+    EXPECT_DOUBLE_EQ(lx, c.lx);
+    EXPECT_DOUBLE_EQ(ly, c.ly);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CoreZoomStretch,
+                         ::testing::Values(StretchCase{1024, 600, 512, 300, 512, 300},
+                                           StretchCase{2048, 600, 512, 300, 256, 300},  // wide: x only
+                                           StretchCase{1024, 1200, 100, 1200, 100, 600},  // tall: y only
+                                           StretchCase{800, 800, 800, 400, 1024, 300},   // square
+                                           StretchCase{1920, 1080, 0, 0, 0, 0}));

@@ -1,0 +1,151 @@
+// The binary's flags and a headless scripted run through the real option parser and loop.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core_pictures.h"
+#include "platform/harness.h"
+
+using namespace plat;
+
+namespace {
+
+std::optional<Options> parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "wordnauts");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return parseOptions(int(argv.size()), argv.data());
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+}  // namespace
+
+TEST(CoreOptions, EveryFlagIsRead) {
+    auto o = parse({"--headless", "--seed", "77", "--documents", "/d", "--caches", "/c", "--assets", "/a",
+                    "--script", "s.txt", "--run-for", "1500", "--trace", "t.log", "--fullscreen", "--url",
+                    "app://x", "--device-model", "iPhone", "--no-wifi", "--no-network-status"});
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->seed, 77u);
+    EXPECT_EQ(o->documentsDir, "/d");
+    EXPECT_EQ(o->cachesDir, "/c");
+    EXPECT_EQ(o->assetsDir, "/a");
+    EXPECT_EQ(o->scriptFile, "s.txt");
+    EXPECT_EQ(o->runForMs, 1500.0);
+    EXPECT_EQ(o->traceFile, "t.log");
+    EXPECT_TRUE(o->fullscreen);
+    EXPECT_EQ(o->launchUrl, "app://x");
+    EXPECT_EQ(o->deviceModel, "iPhone");
+    EXPECT_TRUE(o->noWifi);
+    EXPECT_TRUE(o->noNetworkStatus);
+    auto none = parse({});
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->headless);
+    EXPECT_FALSE(none->seed);
+}
+
+TEST(CoreOptions, BadFlagsAndValuesAreRefused) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"}, {"--seed"}, {"--seed", "abc"}, {"--seed", "-3"}, {"--seed", "12x"},
+        {"--run-for", "-1"}, {"--run-for", "soon"}, {"--assets", ""}, {"headless"},
+    };
+    for (const auto& args : bad) EXPECT_FALSE(parse(args)) << args[0] << (args.size() > 1 ? " " + args[1] : "");
+}
+
+class CoreScriptRun : public ::testing::Test {
+protected:
+    coretest::TempAssets dir;
+    std::vector<std::string> seen;
+
+    int runScript(const std::string& script, std::vector<std::string> extra = {}) {
+        writeFile(dir.path("script.txt"), script);
+        std::vector<std::string> args = {"--headless", "--script", dir.path("script.txt"), "--trace",
+                                         dir.path("trace.log"), "--documents", dir.path("docs"),
+                                         "--caches", dir.path("caches"), "--assets", dir.path("assets")};
+        args.insert(args.end(), extra.begin(), extra.end());
+        auto o = parse(args);
+        if (!o) return -1;
+        return run(*o, [this] {
+            auto button = newRect(stage(), 100, 100, 200, 100);
+            button->setTouchListener([this](TouchEvent& e) {
+                seen.push_back(std::string(phaseName(e.phase)) + "@" + std::to_string(int(e.x)));
+                if (e.phase == Phase::Ended) print("button released");
+                return true;
+            });
+            newText(stage(), "Play", 600, 400, Font::Regular, 40);
+            auto hello = newText(stage(), "Hello", 600, 100, Font::Regular, 40);
+            hello->setTouchListener([this](TouchEvent& e) {
+                if (e.phase == Phase::Began) seen.push_back("hello");
+                return true;
+            });
+        });
+    }
+};
+
+TEST_F(CoreScriptRun, CommandsDriveTheAppAndTheTraceRecordsIt) {
+    const int code = runScript(
+        "# a drag, a tap, a tap on a text\n"
+        "press 110 110\nmove 150 120\nrelease 160 120\n"
+        "wait 500\n"
+        "tap 200 150\n"
+        "tap-text Hello\n"
+        "dump\n"
+        "screenshot " + dir.path("shot.png") + "\n");
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"began@110", "moved@150", "ended@160", "began@200", "ended@200",
+                                              "hello"}));
+    const std::string trace = readFile(dir.path("trace.log"));
+    EXPECT_NE(trace.find("0.0 console button released\n"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("516.7 console button released\n"), std::string::npos) << trace;  // after wait and a frame
+    EXPECT_NE(trace.find("dump text \"Hello\" 600.0 100.0 "), std::string::npos) << trace;
+    EXPECT_NE(trace.find("dump rect \"\" 100.0 100.0 300.0 200.0"), std::string::npos) << trace;
+    coretest::Picture shot(dir.path("shot.png"));
+    ASSERT_TRUE(shot.ok());
+    EXPECT_TRUE(coretest::near(shot.at(150, 150), {255, 255, 255, 255}));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path("docs")));
+}
+
+TEST_F(CoreScriptRun, TapTextOnAMissingTextFailsTheRun) {
+    EXPECT_EQ(runScript("tap-text Goodbye\ntap 200 150\n"), 1);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_NE(readFile(dir.path("trace.log")).find("no visible text \"Goodbye\""), std::string::npos);
+}
+
+TEST_F(CoreScriptRun, BadScriptIsRefusedBeforeTheAppStarts) {
+    EXPECT_EQ(runScript("tap 1\n"), 2);
+    EXPECT_EQ(runScript("jump 1 2\n"), 2);
+    EXPECT_EQ(runScript("key home\n"), 2);
+}
+
+TEST_F(CoreScriptRun, RunForEndsTheRunAndUnhandledBackClosesTheApp) {
+    int frames = 0;
+    auto countFrames = [&] { addEnterFrame([&](const FrameEvent&) { ++frames; }); };
+    auto o = parse({"--headless", "--run-for", "1000", "--documents", dir.path("d"), "--caches", dir.path("c")});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(run(*o, countFrames), 0);
+    EXPECT_EQ(frames, 60);
+
+    writeFile(dir.path("back.txt"), "key back\nwait 10000\n");
+    o->scriptFile = dir.path("back.txt");
+    o->runForMs.reset();
+    frames = 0;
+    EXPECT_EQ(run(*o, countFrames), 0);
+    EXPECT_LE(frames, 1);  // closed at once, no waiting
+
+    frames = 0;
+    EXPECT_EQ(run(*o, [&] {
+                  countFrames();
+                  addKeyListener([](const KeyEvent& e) { return e.keyName == "back"; });
+              }),
+              0);
+    EXPECT_EQ(frames, 600);  // handled: the script waited its 10 s
+}
