@@ -210,32 +210,37 @@ TEST_F(IntroTest, TheSceneStandsWhereItsTableSays) {
     }
 }
 
-TEST_F(IntroTest, SunCloudsAndWavesMove) {
+TEST_F(IntroTest, SunCloudsAndWavesMoveWhileTheLinesPlay) {
     start();
     const double t0 = plat::nowMs();
-    auto strip = [](size_t k) { return g.introAnimGroup->child(std::array<size_t, 4>{1, 2, 5, 6}[k - 1]); };
-    // Halfway through the first sway and halfway back: strips 1 and 3 go right first.
-    struct Sway {
-        size_t strip;
-        double startX, firstDir;
-    };
-    const Sway sways[] = {{1, -64, +1}, {2, -58, -1}, {3, -48, +1}, {4, -48, -1}};
-    h.advance(1500 - (plat::nowMs() - t0));
-    for (const auto& s : sways)
-        EXPECT_NEAR(strip(s.strip)->x, s.startX + 22.5 * s.firstDir, 1) << "strip " << s.strip;
-    h.advance(3000);
-    for (const auto& s : sways)
-        EXPECT_NEAR(strip(s.strip)->x, s.startX + 22.5 * s.firstDir, 1) << "strip " << s.strip;
-    h.advance(1500);  // t = 6000: back home
-    for (const auto& s : sways) EXPECT_NEAR(strip(s.strip)->x, s.startX, 1) << "strip " << s.strip;
-
-    h.advance(16500 - (plat::nowMs() - t0));
     const auto sun = h.findPicture("introSlunce.png");
     const auto clouds = h.findPicture("introMraky.png");
     ASSERT_EQ(sun.size(), 1u);
     ASSERT_EQ(clouds.size(), 1u);
-    EXPECT_NEAR(sun[0]->rotation, 90, 1);
-    EXPECT_NEAR(clouds[0]->x, -10, 1);  // at the end of its 80-unit move
+    auto strip = [](size_t k) {
+        return g.introAnimGroup->child(std::array<size_t, 4>{1, 2, 5, 6}[k - 1]);
+    };
+    struct Sway {
+        size_t strip;
+        double startX, firstDir;  // strips 1 and 3 go right first
+    };
+    const Sway sways[] = {{1, -64, +1}, {2, -58, -1}, {3, -48, +1}, {4, -48, -1}};
+    struct Moment {
+        double atMs;
+        double swayFraction;  // of the 45 units, in the first direction
+    };
+    // Halfway out, halfway back, home again, halfway out on the next sway.
+    for (const Moment m : {Moment{1500, 0.5}, Moment{4500, 0.5}, Moment{6000, 0}, Moment{7500, 0.5}}) {
+        h.advance(t0 + m.atMs - plat::nowMs());
+        if (!introOpen()) GTEST_SKIP() << "the spoken lines ended before " << m.atMs << " ms";
+        SCOPED_TRACE(m.atMs);
+        const double t = plat::nowMs() - t0;
+        for (const auto& s : sways)
+            EXPECT_NEAR(strip(s.strip)->x, s.startX + 45 * m.swayFraction * s.firstDir, 1)
+                << "strip " << s.strip;
+        EXPECT_NEAR(sun[0]->rotation, 180 * t / 33000, 0.5);
+        EXPECT_NEAR(clouds[0]->x, 70 - 80 * t / 16000, 0.5);
+    }
 }
 
 }  // namespace

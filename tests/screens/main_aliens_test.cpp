@@ -12,7 +12,6 @@ namespace wordnauts {
 namespace {
 
 using testing::kFrameMs;
-using testing::traceTime;
 
 // A point on the belt that no alien, button or banner covers.
 constexpr double kBeltY = 575;
@@ -50,11 +49,11 @@ TEST_F(MainAliensTest, EveryAlienSteps27UnitsLeftPerSecond) {
 
 TEST_F(MainAliensTest, AlienSixSendsTheOthersBackAndRejoinsBehindAlienFive) {
     openMenu();
-    // Rule a: alien 6 reaches the 300..330 window at its 75th step (x 312).
-    ASSERT_TRUE(h.advanceUntil([&] { return alien(6)->x < 330; }, 90000));
+    // Rule a: alien 6 ends its 75th step at x 312, inside the 300..330 window.
+    ASSERT_TRUE(h.advanceUntil([&] { return alien(6)->x < 312 + 1e-6; }, 90000));
     const double starts[] = {260, 747, 1107, 1474, 1872};
     for (int i = 1; i <= 5; ++i)
-        EXPECT_NEAR(alien(i)->x, starts[i - 1] + 900, 1) << "alien " << i;
+        EXPECT_NEAR(alien(i)->x, starts[i - 1] + 900, 1) << "alien " << i;  // within a frame
     EXPECT_NEAR(alien(6)->x, 312, 1);
 
     // Rule b: once past x -100 it is put 465 behind alien 5.
@@ -148,14 +147,14 @@ TEST_F(MainAliensTest, TappingAnAlienPlaysItAndARandomAlienSound) {
     const std::regex name("mainAlien[1-6]\\.mp3");
     std::set<std::string> heard;
     for (int tap = 0; tap < 24; ++tap) {
-        const double before = plat::nowMs();
+        const size_t mark = testing::traceMark();
         h.tap(alien(1)->x, alien(1)->y);
         std::vector<std::string> sounds;
-        for (const auto& file : h.soundsStarted(before))
+        for (const auto& file : testing::soundsSince(mark))
             if (file.rfind("mainAlien", 0) == 0) sounds.push_back(file);
         ASSERT_EQ(sounds.size(), 1u);
         EXPECT_TRUE(std::regex_match(sounds[0], name)) << sounds[0];
-        EXPECT_TRUE(traceTime("sound start ch=3", sounds[0], before));
+        EXPECT_TRUE(testing::tracedSince(mark, "sound start ch=3", sounds[0]));
         EXPECT_TRUE(alien(1)->isPlaying());
         heard.insert(sounds[0]);
     }

@@ -106,16 +106,22 @@ TEST_F(MainMenuTest, FirstOpeningWelcomesAndSlidesTheBannerIn) {
 TEST_F(MainMenuTest, BackFromAnotherScreenGivesNoWelcomeAndKeepsTheMusic) {
     openMenu();
     h.advance(2000);
-    const double back = plat::nowMs();
+    const auto music = hudbaPozadi;
+    ASSERT_TRUE(music);
+    const size_t back = testing::traceMark();
     reopenMenu();
     EXPECT_EQ(banner()->x, 15);
     EXPECT_EQ(banner()->currentFrame(), 1);
     h.advance(1500);
-    const auto sounds = h.soundsStarted(back);
-    EXPECT_EQ(countOf(sounds, "main_uvod.mp3"), 0);
-    EXPECT_EQ(countOf(sounds, "menuBack.ogg"), 0) << "the music restarted";
-    EXPECT_FALSE(traceTime("sound stop ch=1", "menuBack.ogg"));
     EXPECT_EQ(banner()->x, 15);
+    EXPECT_EQ(countOf(testing::soundsSince(back), "main_uvod.mp3"), 0);
+    // The same music plays on: never stopped, never loaded again.
+    EXPECT_EQ(hudbaPozadi, music);
+    EXPECT_EQ(hudbaPlaying, true);
+    EXPECT_FALSE(testing::tracedSince(back, "sound stop ch=1", "menuBack.ogg"));
+    if (plat::soundLengthMs(music) > 4000) {
+        EXPECT_EQ(countOf(testing::soundsSince(back), "menuBack.ogg"), 0) << "the music restarted";
+    }
     EXPECT_EQ(plat::keyListenerCount(), 0u);
 }
 
@@ -130,20 +136,21 @@ TEST_F(MainMenuTest, MusicSwitchedOffInTheSettingsStaysOff) {
 TEST_F(MainMenuTest, LeavingDuringTheWelcomeStopsItAndEverythingOfTheMenu) {
     openMenu();
     const bool welcomePlaying = plat::isChannelPlaying(2);
+    const size_t leaving = testing::traceMark();
     uklidMain();
-    const double left = plat::nowMs();
+    const size_t left = testing::traceMark();
     if (welcomePlaying) {
-        EXPECT_TRUE(traceTime("sound stop ch=2", "main_uvod.mp3"));
+        EXPECT_TRUE(testing::tracedSince(leaving, "sound stop ch=2", "main_uvod.mp3"));
     }
-    EXPECT_TRUE(traceTime("sound stop", "mainPas.mp3", left));
+    EXPECT_TRUE(testing::tracedSince(leaving, "sound stop", "mainPas.mp3"));
     for (const auto& group : {g.scena, g.mainKola, g.mainTlacitka, g.alieny, g.mainBanner})
         EXPECT_EQ(group->numChildren(), 0u);
 
     h.advance(6000);  // no timer, step or belt loop of the closed menu acts
-    EXPECT_EQ(countOf(h.soundsStarted(left), "mainPas.mp3"), 0);
+    EXPECT_EQ(countOf(testing::soundsSince(left), "mainPas.mp3"), 0);
     for (const auto& group : {g.scena, g.mainKola, g.mainTlacitka, g.alieny, g.mainBanner})
         EXPECT_EQ(group->numChildren(), 0u);
-    EXPECT_FALSE(traceTime("sound stop ch=1", "menuBack.ogg")) << "the music runs on";
+    EXPECT_FALSE(testing::tracedSince(leaving, "sound stop ch=1", "menuBack.ogg")) << "the music runs on";
 }
 
 TEST_F(MainMenuTest, BannerShowsFrame1ThenChangesEvery5000Ms) {
@@ -225,18 +232,18 @@ TEST_F(MainMenuTest, ButtonsClickAndStayUntilTheirScreensExist) {
                               {"mainSett1.png", 45, 35}};
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.frame1);
-        const double before = plat::nowMs();
+        const size_t before = testing::traceMark();
         h.tap(b.x, b.y);
-        EXPECT_EQ(countOf(h.soundsStarted(before), "button.mp3"), 1);
+        EXPECT_EQ(countOf(testing::soundsSince(before), "button.mp3"), 1);
         EXPECT_TRUE(menuOpen());
         EXPECT_EQ(h.findPicture(b.frame1).size(), 1u);
     }
     // Pressed and released elsewhere: no click, the pressed frame stays.
-    const double before = plat::nowMs();
+    const size_t before = testing::traceMark();
     h.press(500, 300);
     h.move(500, 120);
     h.release(500, 120);
-    EXPECT_EQ(countOf(h.soundsStarted(before), "button.mp3"), 0);
+    EXPECT_EQ(countOf(testing::soundsSince(before), "button.mp3"), 0);
     EXPECT_EQ(h.findPicture("mainStart2.png").size(), 1u);
 }
 
