@@ -78,6 +78,9 @@ TEST_F(SheetLifecycle, SecondFactoryThenDisposalByEach) {
     plat::SheetRef laterSheet = carky->heldSheet();
     ASSERT_TRUE(laterSheet);
     EXPECT_NE(laterSheet, keptSheet);
+    auto laterFigure = later->newSpriteGroup(plat::stage(), "hra4BlikCarky");
+    ASSERT_TRUE(laterFigure);
+    laterFigure->play();
 
     kept->dispose();  // disposes of the newer sheet
     EXPECT_TRUE(plat::sheetDisposed(laterSheet));
@@ -88,11 +91,16 @@ TEST_F(SheetLifecycle, SecondFactoryThenDisposalByEach) {
     EXPECT_FALSE(plat::sheetDisposed(keptSheet));
     EXPECT_FALSE(carky->heldSheet());
 
-    // The kept factory's figure is still on screen and goes on drawing.
+    // Both figures are still on screen, the one over the disposed sheet too, and go on.
+    const int keptFrame = figure->currentFrame(), laterFrame = laterFigure->currentFrame();
     engine.harness->advance(500);
     EXPECT_TRUE(figure->isPlaying());
+    EXPECT_TRUE(laterFigure->isPlaying());
+    EXPECT_NE(figure->currentFrame(), keptFrame);
+    EXPECT_NE(laterFigure->currentFrame(), laterFrame);
     EXPECT_TRUE(engine.harness->screenshot(engine.assets.path() + "/after-dispose.png"));
     figure->removeSelf();
+    laterFigure->removeSelf();
     plat::disposeSheet(keptSheet);
 }
 
