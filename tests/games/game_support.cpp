@@ -1,0 +1,211 @@
+#include "game_support.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "shell/app_main.h"
+#include "shell/rekordy.h"
+#include "shell/screens.h"
+#include "shell/state.h"
+
+namespace fs = std::filesystem;
+
+namespace wordnauts::testing {
+
+namespace {
+
+// A mono 8-bit 8 kHz PCM WAV of the given length; the engine reads lengths from the header.
+void writeWav(const fs::path& path, double ms) {
+    const std::uint32_t rate = 8000, data = std::uint32_t(ms * rate / 1000);
+    std::ofstream f(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    f.write("RIFF", 4);
+    u32(36 + data);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate);
+    u16(1);
+    u16(8);
+    f.write("data", 4);
+    u32(data);
+    std::string silence(data, char(128));
+    f.write(silence.data(), std::streamsize(silence.size()));
+}
+
+// Sounds not listed here are missing and end at once, by themselves.
+const std::string& assetsDir() {
+    static const std::string dir = [] {
+        fs::path d = fs::temp_directory_path() / ("wordnauts-games-assets-" + std::to_string(::getpid()));
+        fs::create_directories(d);
+        const std::pair<const char*, double> sounds[] = {
+            {"hra1_uvod.mp3", kUvodMs},  {"hra1_OK.mp3", kOkMs},         {"globalKO.mp3", kKoMs},
+            {"bingo_win.mp3", kWinMs},   {"hra1_hudba.ogg", kHudbaMs},   {"button.mp3", 100},
+            {"test_mluveni.mp3", kMluveniMs},
+        };
+        for (const auto& [name, ms] : sounds) writeWav(d / name, ms);
+        return d.string();
+    }();
+    return dir;
+}
+
+std::string lowered(std::string s) {
+    for (auto& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
+}
+
+bool centreOf(const plat::ObjPtr& o, double& x, double& y) {
+    const auto b = o->contentBounds();
+    x = (b.xMin + b.xMax) / 2;
+    y = (b.yMin + b.yMax) / 2;
+    return true;
+}
+
+template <class Pred>
+bool findCard(Pred pred, double& x, double& y) {
+    if (!g.hra1Karty) return false;
+    for (const auto& card : g.hra1Karty->children()) {
+        auto group = std::dynamic_pointer_cast<plat::Group>(card);
+        if (!group || !group->isVisible || group->alpha < 1) continue;
+        for (const auto& part : group->children()) {
+            auto text = std::dynamic_pointer_cast<plat::Text>(part);
+            if (text && pred(lowered(text->text()))) return centreOf(group, x, y);
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void GameTest::SetUp() {
+    plat::Options opts;
+    opts.headless = true;
+    opts.seed = 11;
+    opts.assetsDir = assetsDir();
+    h = std::make_unique<plat::Harness>(opts);
+}
+
+void GameTest::TearDown() { h.reset(); }
+
+void GameTest::startModule(const std::string& settings) {
+    writeDoc("settings.dat", settings);
+    h->start([] {
+        pripravHlavniModul();
+        zjistiNastaveni();
+        hudbaPlaying = false;
+    });
+}
+
+void GameTest::launch(int n) {
+    h->start([n] {
+        hudbaPlaying = false;
+        zakaz = true;
+        plat::timerStart(2000, [](const plat::TimerEvent&) { zakaz = false; });
+        if (kategorieRekordu == 0) kategorieRekordu = 1;
+        tabulka = nactiTabulku(kategorieRekordu, n);
+        aktualniHra = n;
+        if (n == 1) spustHru1();
+    });
+}
+
+void GameTest::launchAndListen() {
+    launch(1);
+    h->advance(kUvodMs + 100);
+}
+
+std::string GameTest::lastSpokenWord(double sinceMs) const {
+    const std::string prefix = "sound start ch=2 file=aa0";
+    std::string word;
+    for (const auto& e : plat::traceEntries()) {
+        if (e.timeMs < sinceMs || e.text.rfind(prefix, 0) != 0) continue;
+        std::string f = e.text.substr(prefix.size());  // "2_the.mp3"
+        const auto us = f.find('_');
+        const auto dot = f.rfind(".mp3");
+        if (us == std::string::npos || dot == std::string::npos) continue;
+        word = f.substr(us + 1, dot - us - 1);
+    }
+    return word;
+}
+
+bool GameTest::cardCentre(const std::string& word, double& x, double& y) const {
+    return findCard([&](const std::string& t) { return t == word; }, x, y);
+}
+
+bool GameTest::otherCardCentre(const std::string& word, double& x, double& y) const {
+    return findCard([&](const std::string& t) { return t != word; }, x, y);
+}
+
+bool GameTest::tapSpokenCard() {
+    double x = 0, y = 0;
+    if (!cardCentre(lastSpokenWord(), x, y)) return false;
+    h->tap(x, y);
+    return true;
+}
+
+int GameTest::playToBingo(bool wrongFirst) {
+    int right = 0;
+    if (wrongFirst) {
+        double x = 0, y = 0;
+        if (otherCardCentre(lastSpokenWord(), x, y)) h->tap(x, y);
+        h->advance(kKoMs + 100);
+    }
+    while (!bingoBarShown() && right < 16) {
+        if (!tapSpokenCard()) break;
+        ++right;
+        h->advance(kOkMs + 200);
+    }
+    return right;
+}
+
+bool GameTest::bingoBarShown() const {
+    return !h->findPicture("hra1BingoH.png").empty() || !h->findPicture("hra1BingoV.png").empty();
+}
+
+bool GameTest::selectionOpened(double sinceMs) const {
+    for (const auto& e : plat::traceEntries()) {
+        if (e.timeMs < sinceMs) continue;
+        // The game selection's first console line, or the stand-in's while it is not built.
+        if (e.text.rfind("console hrac: ", 0) == 0 ||
+            e.text == "console screen not built yet: spustVyberHry")
+            return true;
+    }
+    return false;
+}
+
+int GameTest::soundStarts(int channel, const std::string& file, double sinceMs) const {
+    const std::string line = "sound start ch=" + std::to_string(channel) + " file=" + file;
+    int n = 0;
+    for (const auto& e : plat::traceEntries())
+        if (e.timeMs >= sinceMs && e.text == line) ++n;
+    return n;
+}
+
+int GameTest::soundsWithPrefix(const std::string& prefix, double sinceMs) const {
+    int n = 0;
+    for (const auto& f : h->soundsStarted(sinceMs))
+        if (f.rfind(prefix, 0) == 0) ++n;
+    return n;
+}
+
+std::string GameTest::readDoc(const std::string& name) const {
+    std::ifstream f(fs::path(h->documentsDir()) / name, std::ios::binary);
+    if (!f) return "<missing>";
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+void GameTest::writeDoc(const std::string& name, const std::string& content) const {
+    std::ofstream f(fs::path(h->documentsDir()) / name, std::ios::binary);
+    f << content;
+}
+
+}  // namespace wordnauts::testing

@@ -1,0 +1,58 @@
+// Test support for the games: a headless engine over test sounds of known lengths, the launch
+// as the game selection does it, and a child's eye view of game 1.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/harness.h"
+
+namespace wordnauts::testing {
+
+constexpr double kUvodMs = 1000;      // "hra1_uvod.mp3"
+constexpr double kOkMs = 600;         // "hra1_OK.mp3"
+constexpr double kKoMs = 300;         // "globalKO.mp3"
+constexpr double kWinMs = 2500;       // "bingo_win.mp3"
+constexpr double kHudbaMs = 2000;     // "hra1_hudba.ogg"
+constexpr double kMluveniMs = 400;    // "test_mluveni.mp3", a speech sound of another origin
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A fresh engine with the module loaded, the settings read, and no screen.
+    void startModule(const std::string& settings = "T\nT\n2\n60");
+    // What the launcher does before it calls the starter of game n, then the starter.
+    void launch(int n);
+    // Game 1 from the launch to the end of its introduction (the first word asked).
+    void launchAndListen();
+
+    // The word file of the last "sound start ch=2 file=aa0..." line since sinceMs, without
+    // "aa0V_" and ".mp3"; empty when there is none.
+    std::string lastSpokenWord(double sinceMs = 0) const;
+    // The centre of the visible card whose text, lowered, is word; false when there is none.
+    bool cardCentre(const std::string& word, double& x, double& y) const;
+    // A card that is visible and does not show word.
+    bool otherCardCentre(const std::string& word, double& x, double& y) const;
+    // Taps the card of the word last spoken; false when there is no such card.
+    bool tapSpokenCard();
+    // Plays until the bingo bar shows, tapping each spoken word's card; one wrong tap first
+    // when wrongFirst. Returns the number of right taps.
+    int playToBingo(bool wrongFirst);
+    bool bingoBarShown() const;
+    // The game selection was opened since sinceMs.
+    bool selectionOpened(double sinceMs) const;
+    int soundStarts(int channel, const std::string& file, double sinceMs = 0) const;
+    // Files started since sinceMs whose name starts with prefix.
+    int soundsWithPrefix(const std::string& prefix, double sinceMs = 0) const;
+    std::string readDoc(const std::string& name) const;
+    void writeDoc(const std::string& name, const std::string& content) const;
+
+    std::unique_ptr<plat::Harness> h;
+};
+
+}  // namespace wordnauts::testing

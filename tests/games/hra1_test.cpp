@@ -1,0 +1,224 @@
+// Game 1, alien bingo, played headless as a child would.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <string>
+
+#include "game_support.h"
+#include "games/hra1/hra1.h"
+#include "shell/state.h"
+
+namespace wordnauts::testing {
+namespace {
+
+TEST(Hra1Bingo, FirstFullRowOrColumnColumnWinsDiagonalsDoNot) {
+    auto cleared = [](std::initializer_list<int> ids) {
+        std::array<bool, 16> c{};
+        for (int id : ids) c[size_t(id - 1)] = true;
+        return c;
+    };
+    struct Row {
+        const char* what;
+        std::array<bool, 16> c;
+        int result;
+    };
+    const Row rows[] = {
+        {"nothing", cleared({}), 0},
+        {"row 1", cleared({1, 2, 3, 4}), 11},
+        {"row 4", cleared({13, 14, 15, 16, 1}), 14},
+        {"two rows: the first", cleared({5, 6, 7, 8, 9, 10, 11, 12}), 12},
+        {"column 1", cleared({1, 5, 9, 13}), 21},
+        {"column 4", cleared({4, 8, 12, 16}), 24},
+        {"row and column: the column", cleared({5, 6, 7, 8, 2, 10, 14}), 22},
+        {"diagonal", cleared({1, 6, 11, 16}), 0},
+        {"anti-diagonal", cleared({4, 7, 10, 13}), 0},
+        {"twelve, one left per line", cleared({2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 15}), 0},
+        {"three of a row", cleared({1, 2, 3}), 0},
+    };
+    for (const auto& r : rows) EXPECT_EQ(zjistiBingo(r.c), r.result) << r.what;
+}
+
+class Hra1Test : public GameTest {};
+
+TEST_F(Hra1Test, GridOfSixteenFittedCardsWithTheScene) {
+    writeDoc("settings.dat", "T\nT\n2\n60");
+    startModule();
+    launch(1);
+    ASSERT_EQ(g.hra1Karty->numChildren(), 16u);
+    std::set<std::string> words;
+    int threes = 0;
+    for (int i = 1; i <= 16; ++i) {
+        SCOPED_TRACE(i);
+        auto card = std::dynamic_pointer_cast<plat::Group>(g.hra1Karty->child(size_t(i - 1)));
+        ASSERT_TRUE(card);
+        EXPECT_DOUBLE_EQ(card->x, 222 + ((i - 1) % 4) * 138);
+        EXPECT_DOUBLE_EQ(card->y, 49 + ((i - 1) / 4) * 127);
+        auto picture = card->child(0);
+        auto text = std::dynamic_pointer_cast<plat::Text>(card->child(1));
+        ASSERT_TRUE(text);
+        EXPECT_EQ(picture->label(), "hra1Karta.png");
+        EXPECT_DOUBLE_EQ(picture->contentWidth(), 172 * 0.8);
+        EXPECT_LE(text->contentWidth(), picture->contentWidth() - 30);
+        EXPECT_LE(text->size(), 30);
+        EXPECT_DOUBLE_EQ(text->x, picture->contentWidth() / 2 - 5);
+        EXPECT_EQ(hra1.slova[size_t(i - 1)], text->text());
+        // Lower case, except the word "I".
+        for (char ch : text->text())
+            if (text->text() != "I") {
+                EXPECT_FALSE(ch >= 'A' && ch <= 'Z') << text->text();
+            }
+        words.insert(text->text());
+        if (text->text() == "to" || text->text() == "two" || text->text() == "too") ++threes;
+    }
+    EXPECT_EQ(words.size(), 16u);
+    EXPECT_LE(threes, 1);
+    EXPECT_EQ(g.hra1Komety->numChildren(), 8u);  // four comets, the repeat figure's four parts
+    EXPECT_EQ(g.hra1Ovladani->child(0)->label().rfind("settBack", 0), 0u);
+    EXPECT_EQ(h->findPicture("hra1Back.jpg").size(), 1u);
+    EXPECT_FALSE(h->findText("0").empty());
+    EXPECT_EQ(soundStarts(2, "hra1_uvod.mp3"), 1);
+}
+
+TEST_F(Hra1Test, RepeatSaysTheTargetAgainWithTheOtherRecording) {
+    startModule();
+    launchAndListen();
+    const std::string word = lastSpokenWord();
+    ASSERT_FALSE(word.empty());
+    const double t = plat::nowMs();
+    h->tap(849 + 40, 480 + 35);  // the repeat button
+    EXPECT_EQ(lastSpokenWord(t), word);
+    int versions[2] = {0, 0};
+    for (const auto& e : plat::traceEntries()) {
+        if (e.text.rfind("sound start ch=2 file=aa01_", 0) == 0) ++versions[0];
+        if (e.text.rfind("sound start ch=2 file=aa02_", 0) == 0) ++versions[1];
+    }
+    EXPECT_EQ(versions[0], 1);
+    EXPECT_EQ(versions[1], 1);
+}
+
+TEST_F(Hra1Test, WrongCardKeepsTheTargetAndSaysNothingMore) {
+    startModule();
+    launchAndListen();
+    const std::string word = lastSpokenWord();
+    double x = 0, y = 0;
+    ASSERT_TRUE(otherCardCentre(word, x, y));
+    const double t = plat::nowMs();
+    h->tap(x, y);
+    EXPECT_EQ(soundStarts(3, "globalKO.mp3", t), 1);
+    h->advance(2000);
+    EXPECT_TRUE(lastSpokenWord(t).empty());
+    EXPECT_EQ(g.alieny->numChildren(), 0u);
+    ASSERT_TRUE(tapSpokenCard());  // the same word is still the target
+    EXPECT_EQ(g.alieny->numChildren(), 1u);
+}
+
+TEST_F(Hra1Test, StoredPlayerPlaysToBingoAndTheRecordsTakeTheScore) {
+    startModule();
+    aktualniHrac = 2;
+    udajeHrace = {"Ann", 3, 1, 2};
+    kategorieRekordu = 1;
+    launchAndListen();
+    const int right = playToBingo(/*wrongFirst=*/true);
+    ASSERT_TRUE(bingoBarShown());
+    EXPECT_GE(right, 4);
+    const int score = hra1.body.skore();
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(readDoc("tab1_1.dat"), "Ann," + std::to_string(score) + ";3\n---,0;0\n---,0;0");
+    EXPECT_EQ(g.alieny->numChildren(), size_t(right));
+
+    // The win scene 3000 ms after the bingo, its aliens playing.
+    h->advance(3100);
+    EXPECT_EQ(h->findPicture("hra1WinBack.jpg").size(), 1u);
+    EXPECT_TRUE(h->findPicture("hra1Back.jpg").empty());
+    EXPECT_EQ(g.alieny->numChildren(), 7u);
+    EXPECT_EQ(g.hra1Karty->numChildren(), 0u);
+    EXPECT_EQ(g.hra1Komety->numChildren(), 4u);
+    EXPECT_EQ(g.hra1Ovladani->numChildren(), 1u);  // only the new back button
+    EXPECT_EQ(soundStarts(3, "bingo_win.mp3"), 1);
+
+    const double t = plat::nowMs();
+    h->advance(kWinMs + 300);
+    EXPECT_TRUE(selectionOpened(t));
+    EXPECT_FALSE(hra1AlienSprity);
+    EXPECT_FALSE(hra1OpakSprity);
+    EXPECT_EQ(g.alieny->numChildren(), 0u);
+    EXPECT_EQ(g.scena->numChildren(), 0u);
+}
+
+TEST_F(Hra1Test, GuestsWinLeavesTheRecordsFileUntouched) {
+    startModule();
+    aktualniHrac = 6;
+    udajeHrace = {"Guest", -1, -1, -1};
+    kategorieRekordu = 1;
+    writeDoc("tab1_1.dat", "Bob,9;2\n---,0;0\n---,0;0");
+    launchAndListen();
+    playToBingo(/*wrongFirst=*/true);
+    ASSERT_TRUE(bingoBarShown());
+    h->advance(3100 + kWinMs + 300);
+    EXPECT_EQ(readDoc("tab1_1.dat"), "Bob,9;2\n---,0;0\n---,0;0");
+}
+
+TEST_F(Hra1Test, LeavingBetweenBingoAndWinSceneBuildsNoWinScene) {
+    startModule();
+    launchAndListen();
+    playToBingo(/*wrongFirst=*/false);
+    ASSERT_TRUE(bingoBarShown());
+    h->advance(1000);
+    const double t = plat::nowMs();
+    h->key("back");
+    EXPECT_TRUE(selectionOpened(t));
+    h->advance(10000);
+    EXPECT_TRUE(h->findPicture("hra1WinBack.jpg").empty());
+    EXPECT_EQ(g.alieny->numChildren(), 0u);
+    EXPECT_EQ(soundStarts(3, "bingo_win.mp3"), 0);
+    // Whatever started in the frame of the key press came before the key.
+    for (const auto& f : h->soundsStarted(t + 1)) ADD_FAILURE() << "sound after leaving: " << f;
+    EXPECT_FALSE(hra1AlienSprity);
+}
+
+TEST_F(Hra1Test, BackDuringTheExitDelayLeavesOnce) {
+    startModule();
+    launchAndListen();
+    playToBingo(false);
+    ASSERT_TRUE(h->advanceUntil([&] { return !h->findPicture("hra1WinBack.jpg").empty(); }, 3500));
+    h->advance(kWinMs + 50);  // bingo_win.mp3 has ended: 200 ms to the exit
+    ASSERT_EQ(h->findPicture("hra1WinBack.jpg").size(), 1u);
+    const double t = plat::nowMs();
+    h->key("back");
+    h->advance(1000);
+    int opened = 0;
+    for (const auto& e : plat::traceEntries())
+        if (e.timeMs >= t && (e.text == "console screen not built yet: spustVyberHry" ||
+                              e.text.rfind("console hrac: ", 0) == 0))
+            ++opened;
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(Hra1Test, EmptyPoolWarnsAndReturnsToTheSelection) {
+    startModule();
+    // Every word of category 1 switched off by hand.
+    std::string flags;
+    for (int i = 0; i < 200; ++i) flags += i ? "\nF" : "F";
+    writeDoc("slova1.dat", flags);
+    const double t = plat::nowMs();
+    launch(1);
+    EXPECT_EQ(soundsWithPrefix("players_warning.mp3", t), 1);
+    EXPECT_TRUE(selectionOpened(t));
+    EXPECT_EQ(g.hra1Karty->numChildren(), 0u);
+    h->advance(5000);
+    EXPECT_EQ(soundsWithPrefix("hra1_uvod", t), 0);
+}
+
+TEST_F(Hra1Test, ShortPoolIsToppedUpToSixteenCards) {
+    startModule();
+    std::string flags;
+    for (int i = 0; i < 200; ++i) flags += std::string(i ? "\n" : "") + (i < 5 ? "T" : "F");
+    writeDoc("slova1.dat", flags);
+    launch(1);
+    EXPECT_EQ(g.hra1Karty->numChildren(), 16u);
+    EXPECT_GE(aktivniSlova.size(), 16u);
+}
+
+}  // namespace
+}  // namespace wordnauts::testing
