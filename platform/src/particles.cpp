@@ -98,10 +98,14 @@ void moveParticles(double elapsedMs) {
                                : before * dt;
         p.x += p.dirX * travelled;
         p.y += p.dirY * travelled;
-        p.ageMs += elapsedMs;
-        p.alpha += (p.ageMs < t.fadeOutDelay ? t.fadeInSpeed : t.fadeOutSpeed) * dt;
+        // A step that crosses a delay is split there, so the result does not hang on frame times.
+        double age = p.ageMs;
+        double fadeInMs = std::clamp(t.fadeOutDelay - age, 0.0, elapsedMs);
+        p.alpha += (t.fadeInSpeed * fadeInMs + t.fadeOutSpeed * (elapsedMs - fadeInMs)) / 1000;
         p.alpha = std::clamp(p.alpha, 0.0, 1.0);
-        if (p.ageMs >= t.scaleOutDelay) p.scale = std::max(0.0, p.scale + t.scaleOutSpeed * dt);
+        double shrinkMs = elapsedMs - std::clamp(t.scaleOutDelay - age, 0.0, elapsedMs);
+        p.scale = std::max(0.0, p.scale + t.scaleOutSpeed * shrinkMs / 1000);
+        p.ageMs += elapsedMs;
     }
     std::erase_if(ps, [](const Particle& p) {
         return p.ageMs >= p.props->lifeTime || (p.props->killOutsideScreen && outsideScreen(p));
