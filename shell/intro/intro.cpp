@@ -22,7 +22,7 @@ plat::TimerRef introTimer;
 plat::TimerRef introSplashTimer;
 
 plat::ObjPtr introSlunce, introMraky;
-plat::SpritePtr introPtak, introLabutLeva, introLabutPrava, introOpice;
+std::array<plat::SpritePtr, 4> introFigury;  // by intro::Figura
 bool introPozadiOznaceno = false;
 
 // Callbacks made after the intro has been cleaned up do nothing.
@@ -42,7 +42,8 @@ void introZastav(plat::SoundRef& handle, int channel) {
     handle.reset();
 }
 
-void introPrehraj(const plat::SpritePtr& figure) {
+void introPrehraj(intro::Figura which) {
+    const auto& figure = introFigury[size_t(which)];
     if (!figure) return;
     figure->prepare(figure->name);
     figure->play();
@@ -88,9 +89,9 @@ void introPostavScenu() {
         if (o.centred) img->setReferencePoint(plat::RefPoint::Center);
         img->x = o.x;
         img->y = o.y;
-        if (img->picture() == "introBack.jpg") img->setTouchListener(introSkipTouch);
-        if (img->picture() == "introSlunce.png") introSlunce = img;
-        if (img->picture() == "introMraky.png") introMraky = img;
+        if (o.role == intro::Role::Pozadi) img->setTouchListener(introSkipTouch);
+        if (o.role == intro::Role::Slunce) introSlunce = img;
+        if (o.role == intro::Role::Mraky) introMraky = img;
     }
     for (const auto& p : intro::kPostavy) {
         if (p.vlna > 0) {
@@ -101,12 +102,7 @@ void introPostavScenu() {
             introVlnySmer[size_t(p.vlna - 1)] = p.smer;
             continue;
         }
-        auto figure = introVytvorPostavu(p);
-        const std::string set = p.name;
-        if (set == "introPtak") introPtak = figure;
-        if (set == "introLabutLeva") introLabutLeva = figure;
-        if (set == "introLabutPrava") introLabutPrava = figure;
-        if (set == "introOpice") introOpice = figure;
+        introFigury[size_t(p.figura)] = introVytvorPostavu(p);
     }
 }
 
@@ -132,9 +128,9 @@ void introInicAnim() {
     for (const auto& child : g.introAnimGroup->children())
         if (child->tag > 0) introPosunVlnu(child);  // the wave strips carry their number
 
-    introPrehraj(introPtak);
+    introPrehraj(intro::Figura::Ptak);
     introHraj("introPtak.ogg", introPtakZvuk, introPtakZvukChannel);
-    introPrehraj(introLabutLeva);
+    introPrehraj(intro::Figura::LabutLeva);
     introHraj("introLabutUp.ogg", introZvukDoprovodne, introZvukDoprovodneChannel);
     introCekej(introPrectiPrvniZvuk);
 }
@@ -152,7 +148,7 @@ void introPrectiPrvniZvuk() {
 
 void introUkazDruhouLabut(const plat::AudioEvent& e) {
     if (!e.completed) return;
-    introPrehraj(introLabutPrava);
+    introPrehraj(intro::Figura::LabutPrava);
     introHraj("introLabutUp.ogg", introZvukDoprovodne, introZvukDoprovodneChannel);
     introCekej(introPrectiDruhyZvuk);
 }
@@ -164,7 +160,7 @@ void introPrectiDruhyZvuk() {
 
 void introUkazOpici(const plat::AudioEvent& e) {
     if (!e.completed) return;
-    introPrehraj(introOpice);
+    introPrehraj(intro::Figura::Opice);
     introHraj("introOpiceDown.ogg", introZvukDoprovodne, introZvukDoprovodneChannel);
     introCekej(introPrectiOpiceZvuk);
 }
@@ -222,10 +218,7 @@ void uklidIntro() {
     vyprazdni(g.scena);
     introSlunce.reset();
     introMraky.reset();
-    introPtak.reset();
-    introLabutLeva.reset();
-    introLabutPrava.reset();
-    introOpice.reset();
+    introFigury = {};
 
     if (introSprFac) introSprFac->dispose();
     introSprFac.reset();
