@@ -66,8 +66,9 @@ void winParticles() {
 }
 
 void winParticlesSpust() {
-    const int x = plat::randomInt(int(kOkrajOslavy), int(plat::stageContentWidth() - kOkrajOslavy));
-    const int y = plat::randomInt(int(kOkrajOslavy), int(plat::stageContentHeight() - kOkrajOslavy));
+    const int okraj = int(kOkrajOslavy);
+    const int x = plat::randomInt(okraj, int(plat::stageContentWidth()) - okraj);
+    const int y = plat::randomInt(okraj, int(plat::stageContentHeight()) - okraj);
     nastavEfekt(x, y);
 }
 

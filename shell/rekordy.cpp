@@ -26,7 +26,7 @@ std::string souborTabulky(int k, int g) {
 std::string souborHrace(int p) { return "hrac" + std::to_string(p) + ".dat"; }
 
 void hlasPoskozeni(const std::string& file, const std::string& what) {
-    plat::print(file + " is damaged (" + what + "); using defaults for what it lacks");
+    plat::print(file + " is damaged: " + what);
 }
 
 // Lines joined by line feeds, none after the last.
@@ -172,7 +172,7 @@ void zjistiNastaveni() {
             poskozeny = true;
         }
     }
-    if (poskozeny) hlasPoskozeni(kNastaveni, "missing or unreadable values");
+    if (poskozeny) hlasPoskozeni(kNastaveni, "values missing or unreadable take their defaults");
 }
 
 void ulozNastaveni() {
@@ -206,7 +206,8 @@ void zjistiSlova(int k) {
         if (auto h = hodnotaRadku(line)) aktivniFlags.push_back(*h);
         else ++preskoceno;
     }
-    if (preskoceno) hlasPoskozeni(file, std::to_string(preskoceno) + " unreadable lines skipped");
+    if (preskoceno)
+        hlasPoskozeni(file, std::to_string(preskoceno) + " lines that are no value skipped");
     seznamSlov.zapisAktivni(k, aktivniFlags);
 }
 
@@ -240,7 +241,8 @@ TabulkaRekordu nactiTabulku(int k, int g) {
     }
     if (t.size() != kRadkuTabulky) poskozeny = true;
     t.resize(kRadkuTabulky, kVychoziRadek);
-    if (poskozeny) hlasPoskozeni(file, "rows missing or unreadable");
+    if (poskozeny)
+        hlasPoskozeni(file, "rows missing or unreadable read as default rows, scores as 0");
     return t;
 }
 
@@ -252,7 +254,8 @@ TabulkaRekordu zapisRekordy(int k, int g, const TabulkaRekordu& table, const Zaz
     size_t misto = 0;
     while (misto < t.size() && t[misto].cas > score) ++misto;
     if (misto == t.size()) return table;
-    t.insert(t.begin() + long(misto), RadekRekordu{player.jmeno, score, std::to_string(player.hlava)});
+    const RadekRekordu novy{player.jmeno, score, std::to_string(player.hlava)};
+    t.insert(t.begin() + long(misto), novy);
     t.resize(kRadkuTabulky);
     zapis(souborTabulky(k, g), radkyTabulky(t));
     return t;
@@ -281,11 +284,12 @@ ZaznamHrace vyberHrace(int p) {
     for (const auto& line : *lines)
         if (!line.empty()) posledni = &line;
     if (!posledni) {
-        hlasPoskozeni(file, "no player line");
+        hlasPoskozeni(file, "no player line; the default player is used");
         return vychoziHrac(p);
     }
     ZaznamHrace h;
-    if (!ctiRadekHrace(*posledni, h)) hlasPoskozeni(file, "head, body or legs unreadable");
+    if (!ctiRadekHrace(*posledni, h))
+        hlasPoskozeni(file, "head, body or legs that are no number read as 0");
     return h;
 }
 

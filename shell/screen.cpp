@@ -45,23 +45,27 @@ void BackKey::disarm() {
     *listener_ = 0;
 }
 
-std::shared_ptr<plat::FrameAnim> newButton(const plat::GroupPtr& parent, ButtonSpec spec) {
-    auto button = plat::newFrameAnim(parent, {spec.normal, spec.pressed});
-    auto pressed = std::make_shared<bool>(false);
+std::shared_ptr<plat::FrameAnim> newButton(const plat::GroupPtr& parent, plat::FramePicture normal,
+                                           plat::FramePicture pressed, std::function<void()> action,
+                                           bool click, std::function<bool()> locked) {
+    auto button = plat::newFrameAnim(parent, {std::move(normal), std::move(pressed)});
+    auto isPressed = std::make_shared<bool>(false);
     std::weak_ptr<plat::FrameAnim> weak = button;
-    button->setTouchListener([weak, pressed, spec = std::move(spec)](plat::TouchEvent& e) {
-        if (spec.locked && spec.locked()) return false;
+    button->setTouchListener([weak, isPressed, action = std::move(action), click,
+                              locked = std::move(locked)](plat::TouchEvent& e) {
+        if (locked && locked()) return false;
         auto self = weak.lock();
         if (!self) return true;
         if (e.phase == plat::Phase::Began) {
-            *pressed = true;
+            *isPressed = true;
             self->showFrame(2);
-        } else if ((e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled) && *pressed) {
+        } else if ((e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled) &&
+                   *isPressed) {
             self->showFrame(1);
-            *pressed = false;
+            *isPressed = false;
             if (e.phase == plat::Phase::Ended) {
-                if (spec.click) spustVolnyZvuk("button.mp3");
-                if (spec.action) spec.action();
+                if (click) spustVolnyZvuk("button.mp3");
+                if (action) action();
             }
         }
         return true;
@@ -72,20 +76,15 @@ std::shared_ptr<plat::FrameAnim> newButton(const plat::GroupPtr& parent, ButtonS
 std::shared_ptr<plat::FrameAnim> newButton(const plat::GroupPtr& parent, const std::string& picture1,
                                            const std::string& picture2, double w, double h,
                                            std::function<void()> action, bool click) {
-    return newButton(parent, ButtonSpec{.normal = {picture1, w, h},
-                                        .pressed = {picture2, w, h},
-                                        .action = std::move(action),
-                                        .click = click,
-                                        .locked = {}});
+    return newButton(parent, {picture1, w, h}, {picture2, w, h}, std::move(action), click);
 }
 
 std::shared_ptr<plat::FrameAnim> newBackButton(const plat::GroupPtr& parent,
                                                std::function<void()> action,
                                                std::function<bool()> locked) {
-    auto button = newButton(parent, ButtonSpec{.normal = {"settBack1.png", kBackW, kBackH},
-                                               .pressed = {"settBack2.png", kBackW, kBackH},
-                                               .action = std::move(action),
-                                               .locked = std::move(locked)});
+    auto button = newButton(parent, {"settBack1.png", kBackW, kBackH},
+                            {"settBack2.png", kBackW, kBackH}, std::move(action), true,
+                            std::move(locked));
     button->x = kBackX;
     button->y = kBackY;
     return button;

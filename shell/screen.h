@@ -58,13 +58,9 @@ private:
 // keeps a pressed flag of its own and takes no touch focus: only a release over it acts.
 // "ended" plays the click "button.mp3" on a free channel (when click is true), then runs the
 // action. While locked() holds the button lets every touch through and does nothing.
-struct ButtonSpec {
-    plat::FramePicture normal, pressed;
-    std::function<void()> action;
-    bool click = true;
-    std::function<bool()> locked;
-};
-std::shared_ptr<plat::FrameAnim> newButton(const plat::GroupPtr& parent, ButtonSpec spec);
+std::shared_ptr<plat::FrameAnim> newButton(const plat::GroupPtr& parent, plat::FramePicture normal,
+                                           plat::FramePicture pressed, std::function<void()> action,
+                                           bool click = true, std::function<bool()> locked = {});
 // Both frames w x h.
 std::shared_ptr<plat::FrameAnim> newButton(const plat::GroupPtr& parent, const std::string& picture1,
                                            const std::string& picture2, double w, double h,

@@ -154,11 +154,8 @@ TEST_F(ScreenTest, ButtonTakesTheTouchAndClicksOnlyWhenAsked) {
         ++below;
         return true;
     });
-    auto quiet = newButton(g.mainTlacitka, ButtonSpec{.normal = {"a1.png", 100, 50},
-                                                      .pressed = {"a2.png", 120, 60},
-                                                      .action = [&] { ++actions; },
-                                                      .click = false,
-                                                      .locked = {}});
+    auto quiet = newButton(g.mainTlacitka, {"a1.png", 100, 50}, {"a2.png", 120, 60},
+                           [&] { ++actions; }, /*click=*/false);
     quiet->x = 300;
     quiet->y = 300;
     EXPECT_EQ(quiet->frame(2).w, 120);
