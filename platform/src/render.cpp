@@ -50,6 +50,7 @@ int& rendererGeneration() {
 struct TextureCache {
     std::map<std::string, TextureRef> pictures;
     std::set<std::string> missing;  // reported once, looked up again after a reset
+    std::map<std::string, Rect> opaque;  // masks' opaque boxes
 };
 
 TextureCache& cache() {
@@ -120,6 +121,7 @@ void holdPicture(DisplayObject& obj, const std::string& picture) {
 void resetTextures() {
     cache().pictures.clear();
     cache().missing.clear();
+    cache().opaque.clear();
 }
 
 // ---- fonts and text ----
@@ -190,11 +192,11 @@ SDL_Color vertexColor(Color c, double alpha) {
 
 }  // namespace
 
-void Renderer::drawPicture(const TextureRef& t, const SDL_Rect& src, const Affine& m, double alpha) {
+void Renderer::drawPicture(const TextureRef& t, const SDL_Rect& src, const Affine& m, double alpha, Color tint) {
     if (!t || !t->tex || alpha <= 0) return;
     const float u0 = float(src.x) / float(t->w), v0 = float(src.y) / float(t->h);
     const float u1 = float(src.x + src.w) / float(t->w), v1 = float(src.y + src.h) / float(t->h);
-    const SDL_Color col = vertexColor({1, 1, 1, 1}, alpha);
+    const SDL_Color col = vertexColor(tint, alpha);
     SDL_Vertex v[4];
     const double cx[4] = {0, 1, 1, 0}, cy[4] = {0, 0, 1, 1};
     const float tu[4] = {u0, u1, u1, u0}, tv[4] = {v0, v0, v1, v1};
@@ -292,10 +294,7 @@ void Renderer::drawText(const std::string& text, Font font, double size, Color c
         t = gt;
     }
     if (!t->tex) return;
-    const SDL_Color col = vertexColor(c, alpha);
-    SDL_SetTextureColorMod(t->tex, col.r, col.g, col.b);
-    drawPicture(t, SDL_Rect{0, 0, t->w, t->h}, m * Affine::scale(t->w, t->h), alpha * c.a);
-    SDL_SetTextureColorMod(t->tex, 255, 255, 255);
+    drawPicture(t, SDL_Rect{0, 0, t->w, t->h}, m * Affine::scale(t->w, t->h), alpha, c);
 }
 
 // ---- custom drawers and overlays ----
@@ -325,6 +324,28 @@ void setClip(Renderer& r, const Rect& clip) {
     SDL_RenderSetClipRect(r.sdl, &px);
 }
 
+// The part of a picture with any opacity, as fractions of its size; all of it when missing.
+Rect opaqueBox(Renderer& r, const std::string& picture) {
+    auto& boxes = cache().opaque;
+    if (auto it = boxes.find(picture); it != boxes.end()) return it->second;
+    TextureRef t = r.picture(picture);
+    if (!t || !t->pixels || t->w == 0 || t->h == 0) return {0, 0, 1, 1};
+    int x0 = t->w, y0 = t->h, x1 = -1, y1 = -1;
+    SDL_LockSurface(t->pixels);
+    for (int y = 0; y < t->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(t->pixels->pixels) + y * t->pixels->pitch;
+        for (int x = 0; x < t->w; ++x)
+            if (row[x * 4 + 3] > 0) {  // RGBA32: alpha is the fourth byte
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+    }
+    SDL_UnlockSurface(t->pixels);
+    Rect box = x1 < 0 ? Rect{0, 0, 0, 0}
+                      : Rect{double(x0) / t->w, double(y0) / t->h, double(x1 - x0 + 1) / t->w, double(y1 - y0 + 1) / t->h};
+    boxes[picture] = box;
+    return box;
+}
+
 void drawObject(Renderer& r, const DisplayObject& obj, const Affine& parentM, double parentAlpha) {
     if (!obj.isVisible) return;
     const double alpha = parentAlpha * std::clamp(obj.alpha, 0.0, 1.0);
@@ -332,11 +353,13 @@ void drawObject(Renderer& r, const DisplayObject& obj, const Affine& parentM, do
     if (auto* g = dynamic_cast<const Group*>(&obj)) {
         const Rect savedClip = r.clip;
         if (!g->maskPicture().empty()) {
-            // The mask clips to its rectangle, seen from the stage.
+            // Drawing is clipped to the box of the mask's opaque pixels, seen from the stage.
             double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
-            const double mx = g->maskX - g->maskW() / 2, my = g->maskY - g->maskH() / 2;
-            const double cx[4] = {mx, mx + g->maskW(), mx + g->maskW(), mx};
-            const double cy[4] = {my, my, my + g->maskH(), my + g->maskH()};
+            const Rect o = opaqueBox(r, g->maskPicture());
+            const double mx = g->maskX - g->maskW() / 2 + o.x * g->maskW(), my = g->maskY - g->maskH() / 2 + o.y * g->maskH();
+            const double mw = o.w * g->maskW(), mh = o.h * g->maskH();
+            const double cx[4] = {mx, mx + mw, mx + mw, mx};
+            const double cy[4] = {my, my, my + mh, my + mh};
             for (int i = 0; i < 4; ++i) {
                 double ox, oy;
                 m.apply(cx[i], cy[i], ox, oy);

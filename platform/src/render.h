@@ -47,7 +47,9 @@ struct Renderer {
     TextureRef picture(const std::string& name);
     // Draws the sub-rectangle src (pixels of the picture) into the unit square transformed by
     // m: the square (0,0)-(1,1) maps to the destination, so m carries the size as well.
-    void drawPicture(const TextureRef& t, const SDL_Rect& src, const Affine& m, double alpha);
+    // tint multiplies the picture's colours.
+    void drawPicture(const TextureRef& t, const SDL_Rect& src, const Affine& m, double alpha,
+                     Color tint = {1, 1, 1, 1});
     // Draws a whole picture at w x h layout units in local space m; a missing picture draws
     // the magenta and black placeholder at that size.
     void drawNamed(const std::string& name, double w, double h, const Affine& m, double alpha);

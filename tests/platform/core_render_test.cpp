@@ -29,7 +29,7 @@ TEST(CoreRender, ScreenshotShowsPicturesShapesAndTextInPlace) {
     half->fill = {0, 1, 0, 1};
     half->alpha = 0.5;
     newCircle(stage(), 850, 450, 40)->fill = {1, 1, 0, 1};
-    newText(stage(), "the", 400, 450, Font::Bold, 60, {1, 1, 1, 1});
+    newText(stage(), "the", 400, 450, Font::Bold, 60, {1, 1, 0, 1});
 
     const std::string file = shotPath(assets, "shot.png");
     ASSERT_TRUE(h.screenshot(file));
@@ -44,10 +44,10 @@ TEST(CoreRender, ScreenshotShowsPicturesShapesAndTextInPlace) {
     EXPECT_TRUE(coretest::near(shot.at(650, 350), {0, 128, 127, 255}, 12));  // half green over blue
     EXPECT_TRUE(coretest::near(shot.at(850, 450), {255, 255, 0, 255}));
     EXPECT_TRUE(coretest::near(shot.at(850 - 38, 450 - 38), {0, 0, 255, 255}));  // corner outside
-    int white = 0;
+    int yellow = 0;
     for (int y = 450; y < 530; ++y)
-        for (int x = 400; x < 520; ++x) white += coretest::near(shot.at(x, y), {255, 255, 255, 255}, 20);
-    EXPECT_GT(white, 200);  // the text's strokes
+        for (int x = 400; x < 520; ++x) yellow += coretest::near(shot.at(x, y), {255, 255, 0, 255}, 20);
+    EXPECT_GT(yellow, 200);  // the text's strokes, in its colour
 }
 
 TEST(CoreRender, MissingPictureIsNamedOnTheConsoleAndDrawnAsAPlaceholder) {
@@ -79,9 +79,10 @@ TEST(CoreRender, MissingPictureIsNamedOnTheConsoleAndDrawnAsAPlaceholder) {
     EXPECT_FALSE(h.findPicture("nowhere.png").empty());
 }
 
-TEST(CoreRender, MaskClipsDrawing) {
+TEST(CoreRender, MaskClipsDrawingToItsOpaquePart) {
     coretest::TempAssets assets;
-    ASSERT_TRUE(coretest::writePng(assets.path("window.png"), 10, 10, {255, 255, 255, 255}));
+    // Opaque on its left 8 of 10 columns: the clip ends 80 units into the 100-unit mask.
+    ASSERT_TRUE(coretest::writePng(assets.path("window.png"), 10, 10, {255, 255, 255, 255}, 8));
     Harness h(assets.options());
     auto g = newGroup(stage());
     g->x = 100;
@@ -94,6 +95,8 @@ TEST(CoreRender, MaskClipsDrawing) {
     Picture shot(file);
     ASSERT_TRUE(shot.ok());
     EXPECT_TRUE(coretest::near(shot.at(150, 50), {255, 0, 0, 255}));
+    EXPECT_TRUE(coretest::near(shot.at(175, 50), {255, 0, 0, 255}));
+    EXPECT_TRUE(coretest::near(shot.at(185, 50), {0, 0, 0, 255}));
     EXPECT_TRUE(coretest::near(shot.at(250, 50), {0, 0, 0, 255}));
     EXPECT_TRUE(coretest::near(shot.at(150, 150), {0, 0, 0, 255}));
 }
