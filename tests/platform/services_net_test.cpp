@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "platform/app.h"
+#include "platform/net.h"
+#include "services_support.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A one-connection-at-a-time HTTP server on 127.0.0.1, answering every request the same way.
+class TinyServer {
+public:
+    enum class Mode { Full, DropMidBody, Stall };
+    TinyServer(Mode mode, std::string body, int port = 0) : mode_(mode), body_(std::move(body)) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        int one = 1;
+        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(std::uint16_t(port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd_, 8) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+            return;
+        }
+        socklen_t len = sizeof a;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~TinyServer() {
+        stop_ = true;
+        if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
+        if (thread_.joinable()) thread_.join();
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool ok() const { return fd_ >= 0; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+    int requests() const { return requests_; }
+
+private:
+    void serve() {
+        while (!stop_) {
+            int c = ::accept(fd_, nullptr, nullptr);
+            if (c < 0) return;
+            ++requests_;
+            char buf[4096];
+            std::string request;
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                ssize_t n = ::recv(c, buf, sizeof buf, 0);
+                if (n <= 0) break;
+                request.append(buf, size_t(n));
+            }
+            if (mode_ == Mode::Stall) {
+                while (!stop_) std::this_thread::sleep_for(10ms);
+            } else {
+                std::string head = "HTTP/1.1 200 OK\r\nContent-Length: " +
+                                   std::to_string(mode_ == Mode::DropMidBody ? body_.size() * 4 : body_.size()) +
+                                   "\r\nConnection: close\r\n\r\n";
+                std::string all = head + body_;
+                ::send(c, all.data(), all.size(), MSG_NOSIGNAL);
+            }
+            ::close(c);
+        }
+    }
+    Mode mode_;
+    std::string body_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> requests_{0};
+    std::thread thread_;
+};
+
+// Runs display frames in real time until done() or the deadline.
+bool pump(plat::Harness& h, const std::function<bool()>& done, std::chrono::milliseconds limit = 5000ms) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        h.advance(1000.0 / 60);
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
+class DownloadTest : public ::testing::Test {
+protected:
+    plat::Harness harness;
+    std::optional<plat::DownloadEvent> result;
+    void fetch(const std::string& url, const std::string& name, plat::DownloadOptions opts = {}) {
+        plat::download(url, name, plat::Dir::Caches, [this](const plat::DownloadEvent& e) { result = e; }, opts);
+        ASSERT_TRUE(pump(harness, [this] { return result.has_value(); }));
+    }
+};
+
+TEST_F(DownloadTest, CompleteBodyLandsUnderItsName) {
+    TinyServer server(TinyServer::Mode::Full, "2\n0\nhot,link;code@hot.png\n");
+    ASSERT_TRUE(server.ok());
+    ASSERT_TRUE(plat::writeFile("config.dat", plat::Dir::Caches, "old"));
+    fetch(server.url("/infoapps/config.dat"), "config.dat");
+    EXPECT_FALSE(result->isError) << result->message;
+    EXPECT_EQ("2\n0\nhot,link;code@hot.png\n", plat::readAll("config.dat", plat::Dir::Caches).value());
+}
+
+TEST_F(DownloadTest, NoStatusCheckTheBodyDecides) {
+    // Whatever the server says, a complete transfer is a success: the caller reads the body.
+    TinyServer server(TinyServer::Mode::Full, "404 not found");
+    fetch(server.url("/missing"), "page.dat");
+    EXPECT_FALSE(result->isError);
+    EXPECT_EQ("404 not found", plat::readAll("page.dat", plat::Dir::Caches).value());
+}
+
+TEST_F(DownloadTest, InterruptedTransfersAreErrorsAndLeaveNoFile) {
+    struct Case {
+        TinyServer::Mode mode;
+        plat::DownloadOptions opts;
+        const char* what;
+    };
+    plat::DownloadOptions quick;
+    quick.totalTimeoutMs = 300;
+    plat::DownloadOptions capped;
+    capped.maxBytes = 10;
+    const Case cases[] = {
+        {TinyServer::Mode::DropMidBody, {}, "dropped connection"},
+        {TinyServer::Mode::Stall, quick, "timeout"},
+        {TinyServer::Mode::Full, capped, "size cap"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TinyServer server(c.mode, std::string(100, 'x'));
+        ASSERT_TRUE(server.ok());
+        result.reset();
+        fetch(server.url("/pic.png"), "pic.png", c.opts);
+        EXPECT_TRUE(result->isError);
+        EXPECT_FALSE(result->message.empty());
+        EXPECT_FALSE(plat::fileExists("pic.png", plat::Dir::Caches));
+        size_t leftovers = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(harness.cachesDir())) ++leftovers;
+        EXPECT_EQ(0u, leftovers);
+    }
+}
+
+TEST_F(DownloadTest, RefusedConnectionIsAnError) {
+    int port;
+    {
+        TinyServer gone(TinyServer::Mode::Full, "");
+        port = std::stoi(gone.url("").substr(std::string("http://127.0.0.1:").size()));
+    }
+    fetch("http://127.0.0.1:" + std::to_string(port) + "/x", "x.dat");
+    EXPECT_TRUE(result->isError);
+    EXPECT_FALSE(plat::fileExists("x.dat", plat::Dir::Caches));
+}
+
+struct Reports {
+    std::vector<plat::NetworkStatus> seen;
+    std::function<void(const plat::NetworkStatus&)> listener() {
+        return [this](const plat::NetworkStatus& s) { seen.push_back(s); };
+    }
+};
+
+TEST(NetworkStatusTest, ReportsReachabilityAndWifiByTheOptions) {
+    TinyServer web(TinyServer::Mode::Full, "", 80);
+    if (!web.ok()) GTEST_SKIP() << "port 80 is taken on this machine";
+    struct Case {
+        bool noWifi;
+        const char* host;
+        bool reachable, wifi;
+    };
+    for (const Case& c : {Case{false, "127.0.0.1", true, true}, Case{true, "127.0.0.1", true, false},
+                          Case{false, "nohost.invalid", false, false}}) {
+        SCOPED_TRACE(std::string(c.host) + (c.noWifi ? " --no-wifi" : ""));
+        plat::Options o;
+        o.noWifi = c.noWifi;
+        plat::Harness h(o);
+        EXPECT_TRUE(plat::networkStatusSupported());
+        Reports r;
+        EXPECT_NE(0u, plat::addNetworkStatusListener(c.host, r.listener()));
+        ASSERT_TRUE(pump(h, [&] { return !r.seen.empty(); }));
+        EXPECT_EQ(c.host, r.seen[0].host);
+        EXPECT_EQ(c.reachable, r.seen[0].isReachable);
+        EXPECT_EQ(c.wifi, r.seen[0].isReachableViaWiFi);
+    }
+}
+
+TEST(NetworkStatusTest, RemovedListenersHearNothing) {
+    plat::Harness h;
+    Reports removed, kept;
+    auto id = plat::addNetworkStatusListener("127.0.0.1", removed.listener());
+    plat::removeNetworkStatusListener(id);
+    plat::addNetworkStatusListener("127.0.0.1", kept.listener());
+    ASSERT_TRUE(pump(h, [&] { return !kept.seen.empty(); }));
+    h.advance(200);
+    EXPECT_TRUE(removed.seen.empty());
+}
+
+TEST(NetworkStatusTest, SwitchedOffThereAreNoReports) {
+    plat::Options o;
+    o.noNetworkStatus = true;
+    plat::Harness h(o);
+    EXPECT_FALSE(plat::networkStatusSupported());
+    Reports r;
+    EXPECT_EQ(0u, plat::addNetworkStatusListener("127.0.0.1", r.listener()));
+    pump(h, [] { return false; }, 300ms);
+    EXPECT_TRUE(r.seen.empty());
+}
+
+}  // namespace

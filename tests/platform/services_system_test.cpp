@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "platform/app.h"
+#include "platform/src/core.h"
+#include "platform/system.h"
+#include "services_support.h"
+
+namespace {
+
+TEST(SystemTest, LaunchValuesComeFromTheOptions) {
+    struct Case {
+        std::vector<const char*> args;
+        std::string url, model;
+    };
+    const Case cases[] = {
+        {{"wordnauts"}, "", "iPad"},
+        {{"wordnauts", "--url", "apembrix3001://curlrunother", "--device-model", "iPhone"},
+         "apembrix3001://curlrunother", "iPhone"},
+    };
+    for (const auto& c : cases) {
+        auto args = c.args;
+        auto opts = plat::parseOptions(int(args.size()), const_cast<char**>(args.data()));
+        ASSERT_TRUE(opts);
+        plat::Harness h(*opts);
+        EXPECT_EQ(c.url, plat::launchURL());
+        EXPECT_EQ(c.model, plat::deviceModel());
+        EXPECT_EQ("simulator", plat::environmentName());
+    }
+}
+
+TEST(SystemTest, HeadlessRunsRecordOpenedUrls) {
+    plat::Harness h;
+    EXPECT_TRUE(plat::openURL("other://curlrunapembrix3001"));
+    EXPECT_TRUE(plat::openURL("https://example.org/app"));
+    EXPECT_EQ((std::vector<std::string>{"other://curlrunapembrix3001", "https://example.org/app"}), plat::openedURLs());
+    plat::Harness fresh;
+    EXPECT_TRUE(plat::openedURLs().empty());
+}
+
+TEST(SystemTest, WallClockAndExit) {
+    plat::Harness h;
+    auto before = std::int64_t(std::time(nullptr));
+    auto now = plat::wallClockSeconds();
+    EXPECT_GE(now, before);
+    EXPECT_LE(now, before + 2);
+    EXPECT_FALSE(plat::internal::exitRequested());
+    plat::exitApp();
+    EXPECT_TRUE(plat::internal::exitRequested());
+}
+
+}  // namespace
