@@ -152,9 +152,14 @@ TEST_F(SoundTest, MusicStartsOnceAndLoopsWhileItEndsByItself) {
     EXPECT_EQ(soundStarts(1, "menuBack.ogg", t0), 3);
     EXPECT_FALSE(plat::isChannelPlaying(1));
 
-    // A late completion of the released music restarts nothing.
+    // A late completion of the released music restarts nothing, neither it nor the next music.
     opakujHudbu(plat::AudioEvent{true, 1, music});
     EXPECT_FALSE(plat::isChannelPlaying(1));
+    spustHudbu("hra1_hudba.ogg");
+    h->advance(500);
+    opakujHudbu(plat::AudioEvent{true, 1, music});
+    h->advance(20);
+    EXPECT_EQ(soundStarts(1, "hra1_hudba.ogg", t0), 1);
 }
 
 TEST_F(SoundTest, VypniHudbuWithoutMusicKeepsHudbaPlaying) {
