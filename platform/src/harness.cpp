@@ -125,6 +125,13 @@ std::vector<std::string> Harness::soundsStarted(double sinceMs) const {
 
 bool Harness::screenshot(const std::string& pngPath) const { return internal::saveScreenshot(pngPath); }
 
+void Harness::draw() const {
+    internal::Renderer& r = internal::activeRenderer();
+    if (!r.sdl) return;
+    internal::drawStage(r);
+    SDL_RenderFlush(r.sdl);
+}
+
 std::string Harness::dump() const {
     std::string out;
     for (const std::string& l : internal::dumpLines()) out += l + "\n";

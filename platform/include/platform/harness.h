@@ -48,6 +48,7 @@ public:
     // Files played: every "sound start" trace line's file since the given time.
     std::vector<std::string> soundsStarted(double sinceMs = 0) const;
     bool screenshot(const std::string& pngPath) const;
+    void draw() const;  // draws the stage offscreen, as a screenshot would, without saving it
     std::string dump() const;  // every visible object: kind, label, bounds
 
     const std::string& documentsDir() const { return docs_; }

@@ -1,0 +1,123 @@
+// Cost of one display frame (update and offscreen draw): a busy scene against a frame that
+// draws only the background. Prints the ratio of the two after the runs.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+#include "platform/harness.h"
+
+using namespace plat;
+
+namespace {
+
+struct Assets {
+    std::filesystem::path dir;
+    Assets() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "wordnauts-bench-XXXXXX").string();
+        dir = mkdtemp(pattern.data());
+        write("background.png", 1024, 600, 40, 90, 160);
+        write("piece.png", 128, 128, 230, 120, 30);
+    }
+    ~Assets() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    void write(const char* name, int w, int h, Uint8 r, Uint8 g, Uint8 b) const {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+        SDL_Rect hole{w / 4, h / 4, w / 2, h / 2};  // some transparency to blend
+        SDL_FillRect(s, &hole, SDL_MapRGBA(s->format, r, g, b, 90));
+        IMG_SavePNG(s, (dir / name).string().c_str());
+        SDL_FreeSurface(s);
+    }
+    Options options() const {
+        Options o;
+        o.assetsDir = dir.string();
+        return o;
+    }
+};
+
+// Moves obj back and forth for as long as the scene lives.
+void swing(const ObjPtr& obj, double dx, double ms) {
+    TweenParams p;
+    p.time = ms;
+    p.easing = Easing::InOutQuad;
+    p.onComplete = [dx, ms](const ObjPtr& o) { swing(o, -dx, ms); };
+    transitionTo(obj, TweenProps{.x = obj->x + dx, .rotation = obj->rotation + 30, .alpha = dx > 0 ? 0.6 : 1.0}, p);
+}
+
+void buildBusyScene() {
+    newImage(stage(), "background.png", 1024, 600);
+    // 60 pictures: 6 outer groups, each with 2 inner groups of 5 pictures.
+    for (int i = 0; i < 6; ++i) {
+        auto outer = newGroup(stage());
+        outer->x = 80 + 150 * i;
+        outer->y = 60;
+        swing(outer, 20, 900 + 50 * i);
+        for (int j = 0; j < 2; ++j) {
+            auto inner = newGroup(outer);
+            inner->y = 220 * j;
+            inner->xScale = inner->yScale = 0.8;
+            for (int k = 0; k < 5; ++k) {
+                auto pic = newImage(inner, "piece.png", 64, 64);
+                pic->setReferencePoint(RefPoint::Center);
+                pic->y = 40 * k;
+                swing(pic, 30, 400 + 37 * k);
+            }
+        }
+    }
+    for (int i = 0; i < 30; ++i)
+        newText(stage(), "word " + std::to_string(i), 20 + 200 * (i % 5), 400 + 30 * (i / 5),
+                i % 2 ? Font::Bold : Font::Regular, 24, {1, 1, 1, 1});
+}
+
+void runFrames(benchmark::State& state, bool busy) {
+    Assets assets;
+    Harness h(assets.options());
+    if (busy)
+        buildBusyScene();
+    else
+        newImage(stage(), "background.png", 1024, 600);
+    h.advance(100);  // textures loaded, transitions under way
+    h.draw();
+    for (auto _ : state) {
+        h.advance(1000.0 / 60.0);
+        h.draw();
+    }
+}
+
+void BM_BusyFrame(benchmark::State& state) { runFrames(state, true); }
+void BM_BackgroundOnlyFrame(benchmark::State& state) { runFrames(state, false); }
+
+BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BackgroundOnlyFrame)->Unit(benchmark::kMicrosecond);
+
+// Keeps each run's time per iteration for the closing ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> perIteration;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.iterations > 0) perIteration[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    auto busy = reporter.perIteration.find("BM_BusyFrame");
+    auto plain = reporter.perIteration.find("BM_BackgroundOnlyFrame");
+    if (busy != reporter.perIteration.end() && plain != reporter.perIteration.end() && plain->second > 0)
+        std::printf("busy frame / background-only frame: %.2f\n", busy->second / plain->second);
+    return 0;
+}
