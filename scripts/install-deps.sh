@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-sil-andika
   espeak-ng flite sox libsox-fmt-mp3 lame vorbis-tools
+  festival festvox-us-slt-hts festvox-kallpc16k
   pocketsphinx pocketsphinx-en-us
   python3
 )

@@ -1,0 +1,130 @@
+#include "pcm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+
+namespace soundgen {
+namespace {
+
+std::uint32_t le32(const unsigned char* p) {
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
+}
+std::uint16_t le16(const unsigned char* p) { return std::uint16_t(p[0] | p[1] << 8); }
+
+void put32(std::ofstream& out, std::uint32_t v) {
+    const unsigned char b[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+                                static_cast<unsigned char>(v >> 16),
+                                static_cast<unsigned char>(v >> 24)};
+    out.write(reinterpret_cast<const char*>(b), 4);
+}
+void put16(std::ofstream& out, std::uint16_t v) {
+    const unsigned char b[2] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8)};
+    out.write(reinterpret_cast<const char*>(b), 2);
+}
+
+double toDb(double v) { return v > 1e-9 ? 20.0 * std::log10(v) : -120.0; }
+
+}  // namespace
+
+std::optional<Pcm> readWav(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + file.string();
+        return std::nullopt;
+    }
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+        error = file.string() + " is not a WAV file";
+        return std::nullopt;
+    }
+    int channels = 0, bits = 0;
+    Pcm pcm;
+    std::size_t pos = 12;
+    const unsigned char* data = nullptr;
+    std::size_t dataSize = 0;
+    while (pos + 8 <= bytes.size()) {
+        const unsigned char* chunk = bytes.data() + pos;
+        const std::size_t size = le32(chunk + 4);
+        const std::size_t body = pos + 8;
+        const std::size_t avail = std::min(size, bytes.size() - body);
+        if (std::memcmp(chunk, "fmt ", 4) == 0 && avail >= 16) {
+            channels = le16(chunk + 10);
+            pcm.rate = static_cast<int>(le32(chunk + 12));
+            bits = le16(chunk + 22);
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            data = chunk + 8;
+            dataSize = avail;
+        }
+        pos = body + size + (size & 1);
+    }
+    if (bits != 16 || channels < 1 || !data || pcm.rate <= 0) {
+        error = file.string() + ": expected 16-bit PCM";
+        return std::nullopt;
+    }
+    const std::size_t frame = 2 * std::size_t(channels);
+    const std::size_t frames = dataSize / frame;
+    pcm.samples.resize(frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const auto v = static_cast<std::int16_t>(le16(data + i * frame));
+        pcm.samples[i] = float(v) / 32768.0f;
+    }
+    return pcm;
+}
+
+bool writeWav(const std::filesystem::path& file, const Pcm& pcm) {
+    std::ofstream out(file, std::ios::binary);
+    if (!out) return false;
+    const auto dataBytes = static_cast<std::uint32_t>(pcm.samples.size() * 2);
+    out.write("RIFF", 4);
+    put32(out, 36 + dataBytes);
+    out.write("WAVEfmt ", 8);
+    put32(out, 16);
+    put16(out, 1);
+    put16(out, 1);
+    put32(out, static_cast<std::uint32_t>(pcm.rate));
+    put32(out, static_cast<std::uint32_t>(pcm.rate) * 2);
+    put16(out, 2);
+    put16(out, 16);
+    out.write("data", 4);
+    put32(out, dataBytes);
+    for (float s : pcm.samples) {
+        const float c = std::clamp(s, -1.0f, 32767.0f / 32768.0f);
+        put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(c * 32768.0f))));
+    }
+    return bool(out);
+}
+
+Levels measure(const Pcm& pcm) {
+    double peak = 0.0, sum = 0.0;
+    for (float s : pcm.samples) {
+        peak = std::max(peak, double(std::fabs(s)));
+        sum += double(s) * s;
+    }
+    Levels l;
+    l.peakDb = toDb(peak);
+    if (!pcm.samples.empty()) l.rmsDb = toDb(std::sqrt(sum / double(pcm.samples.size())));
+    return l;
+}
+
+void normalise(Pcm& pcm, double rmsDb, double peakCapDb) {
+    const Levels now = measure(pcm);
+    if (now.peakDb <= -119.0) return;  // silence stays silence
+    const double gainDb = std::min(rmsDb - now.rmsDb, peakCapDb - now.peakDb);
+    const auto gain = static_cast<float>(std::pow(10.0, gainDb / 20.0));
+    for (float& s : pcm.samples) s *= gain;
+}
+
+void softenEdges(Pcm& pcm, double fadeInSeconds, double fadeOutSeconds) {
+    const std::size_t n = pcm.samples.size();
+    const auto in = std::min(n, static_cast<std::size_t>(fadeInSeconds * pcm.rate));
+    const auto out = std::min(n, static_cast<std::size_t>(fadeOutSeconds * pcm.rate));
+    for (std::size_t i = 0; i < in; ++i) pcm.samples[i] *= float(i) / float(in);
+    for (std::size_t i = 0; i < out; ++i) pcm.samples[n - 1 - i] *= float(i) / float(out);
+}
+
+}  // namespace soundgen
