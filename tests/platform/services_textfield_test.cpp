@@ -1,7 +1,9 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/app.h"
 #include "platform/display.h"
+#include "platform/src/core.h"
 #include "platform/textfield.h"
 #include "services_support.h"
 
@@ -96,6 +98,38 @@ TEST_F(TextFieldTest, FocusMovesBetweenFieldsAndRemovedFieldsHearNothing) {
     harness.tap(600, 80);  // hidden: taps go past it
     harness.advance(20);
     EXPECT_FALSE(field->focused());
+}
+
+TEST_F(TextFieldTest, DrawsAWhiteBoxWithItsTextCentredAboveTheScene) {
+    auto cover = plat::newRect(plat::stage(), 0, 0, 1024, 600);
+    cover->fill = {0, 0, 1, 1};
+    field->setFont(plat::Font::Bold);
+    field->setFontSize(16);
+    field->setText("WWWW");
+    auto& r = plat::internal::activeRenderer();
+    plat::internal::drawStage(r);
+    // Row through the box's middle: white at the ends, dark ink in the middle, blue outside.
+    std::vector<Uint32> row(1024);
+    SDL_Rect line{0, 61 + 27, 1024, 1};
+    ASSERT_EQ(0, SDL_RenderReadPixels(r.sdl, &line, SDL_PIXELFORMAT_RGBA32, row.data(), 1024 * 4));
+    auto rgb = [&](int x) {
+        auto* b = reinterpret_cast<unsigned char*>(&row[size_t(x)]);
+        return std::vector<int>{b[0], b[1], b[2]};
+    };
+    EXPECT_EQ((std::vector<int>{0, 0, 255}), rgb(500));
+    EXPECT_EQ((std::vector<int>{255, 255, 255}), rgb(530));
+    EXPECT_EQ((std::vector<int>{255, 255, 255}), rgb(815));
+    int inkLeft = 1024, inkRight = 0;
+    for (int x = 522; x < 822; ++x) {
+        if (rgb(x)[0] < 100) inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x);
+    }
+    ASSERT_LT(inkLeft, inkRight);
+    EXPECT_NEAR(672, (inkLeft + inkRight) / 2.0, 4);  // centred in the box
+
+    field->setVisible(false);
+    plat::internal::drawStage(r);
+    ASSERT_EQ(0, SDL_RenderReadPixels(r.sdl, &line, SDL_PIXELFORMAT_RGBA32, row.data(), 1024 * 4));
+    EXPECT_EQ((std::vector<int>{0, 0, 255}), rgb(530));
 }
 
 }  // namespace
