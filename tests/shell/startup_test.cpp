@@ -8,6 +8,7 @@
 
 #include "shell/app_main.h"
 #include "shell/bursts.h"
+#include "shell/screens.h"
 #include "shell/slova.h"
 #include "shell/state.h"
 #include "shell_support.h"
@@ -207,13 +208,28 @@ TEST_F(StartupTest, ErrorsInCallbacksGetThePlatformsDefault) {
     EXPECT_TRUE(later);
 }
 
+TEST_F(StartupTest, GamesNotBuiltYetAreKnownAndOnlySayTheyAreMissing) {
+    startModule();
+    void (*const starters[])() = {spustHru1, spustHru2, spustHru3, spustHru4, spustHru5, spustHru6};
+    for (int n = 1; n <= 6; ++n) {
+        if (hraPostavena(n)) continue;
+        const std::string name = "spustHru" + std::to_string(n);
+        starters[n - 1]();
+        EXPECT_EQ(console("screen not built yet: " + name).size(), 1u) << name;
+    }
+    EXPECT_FALSE(hraPostavena(0));
+    EXPECT_FALSE(hraPostavena(7));
+}
+
 TEST(AppBinary, ScriptedHeadlessRunLeavesDefaultSettings) {
     const fs::path bin = fs::path(WORDNAUTS_BINARY_DIR) / "wordnauts";
     ASSERT_TRUE(fs::exists(bin)) << bin;
     const fs::path dir = fs::temp_directory_path() / ("wordnauts-run-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "docs");
-    const std::string cmd = bin.string() + " --headless --run-for 1500 --documents " +
+    std::ofstream(dir / "run.txt") << "wait 1000\n";
+    const std::string cmd = bin.string() + " --headless --script " + (dir / "run.txt").string() +
+                            " --run-for 20000 --documents " +
                             (dir / "docs").string() + " --caches " + (dir / "caches").string() +
                             " > " + (dir / "out.txt").string() + " 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
