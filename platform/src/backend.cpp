@@ -127,6 +127,17 @@ void pollWindowEvents() {
 
 }  // namespace
 
+// Without vsync (a software renderer) the loop sleeps out the rest of the 1/60 s itself.
+static void paceWithoutVsync() {
+    static Uint64 last = SDL_GetTicks64();
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(activeRenderer().sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC)) return;
+    const Uint64 now = SDL_GetTicks64();
+    const Uint64 spent = now - last;
+    if (spent < Uint64(kFrameMs)) SDL_Delay(Uint32(Uint64(kFrameMs) - spent));
+    last = SDL_GetTicks64();
+}
+
 Renderer& activeRenderer() {
     Backend& b = backend();
     if (!b.renderer.sdl) openHeadless();
@@ -205,6 +216,7 @@ int run(const Options& opts, std::function<void()> appMain) {
             updateOutputScale();
             drawStage(activeRenderer());
             SDL_RenderPresent(activeRenderer().sdl);
+            paceWithoutVsync();
         }
         if (opts.runForMs && nowMs() >= *opts.runForMs) break;
     }

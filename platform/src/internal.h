@@ -17,8 +17,8 @@ void addFrameHook(std::function<void(double nowMs, double elapsedMs)> fn);
 void addResetHook(std::function<void()> fn);
 // Runs every reset hook (the harness calls it).
 void resetAll();
-// Resolves a picture or sound name in the assets folder (override folder first); empty when
-// the file is missing.
+// Resolves a picture or sound name in the assets folder (--assets, else the build's generated
+// assets); empty when the file is missing.
 std::string assetPath(const std::string& name);
 bool isHeadless();
 
@@ -32,5 +32,11 @@ void addOverlayDrawer(std::function<void(Renderer&)> fn);
 // else) and claimSdlEvent for every SDL event of the pump (true: the event is used up).
 bool claimTouch(Phase phase, double x, double y);
 bool claimSdlEvent(const SDL_Event& ev);
+
+// An object's reference point inside its content box when its kind has a rule of its own
+// (sprite groups: the untrimmed frame's centre moved by the set's reference offsets); false
+// for every other object. Defined by the sprites module. Core: please use it in
+// localTransform ahead of the RefPoint rule, so hit tests and bounds match what is drawn.
+bool customReferencePoint(const DisplayObject& obj, double& rx, double& ry);
 
 }  // namespace plat::internal
