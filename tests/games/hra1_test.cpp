@@ -7,6 +7,7 @@
 
 #include "game_support.h"
 #include "games/hra1/hra1.h"
+#include "shell/screens.h"
 #include "shell/state.h"
 
 namespace wordnauts::testing {
@@ -40,6 +41,8 @@ TEST(Hra1Bingo, FirstFullRowOrColumnColumnWinsDiagonalsDoNot) {
 }
 
 class Hra1Test : public GameTest {};
+
+TEST(Hra1Postavena, TileOneLaunchesTheGame) { EXPECT_TRUE(hraPostavena(1)); }
 
 TEST_F(Hra1Test, GridOfSixteenFittedCardsWithTheScene) {
     writeDoc("settings.dat", "T\nT\n2\n60");
