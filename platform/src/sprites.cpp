@@ -259,4 +259,17 @@ FactoryRef newSpriteFactory(const std::vector<std::string>& descriptions) {
     return std::make_shared<SpriteFactory>(descriptions);
 }
 
+namespace internal {
+
+bool customReferencePoint(const DisplayObject& obj, double& rx, double& ry) {
+    const auto* sprite = dynamic_cast<const SpriteGroup*>(&obj);
+    if (!sprite) return false;
+    const SetInfo* info = sprite->currentSet();
+    rx = sprite->width() / 2 + (info ? info->xReference : 0);
+    ry = sprite->height() / 2 + (info ? info->yReference : 0);
+    return true;
+}
+
+}  // namespace internal
+
 }  // namespace plat
