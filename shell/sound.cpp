@@ -113,7 +113,8 @@ void opakujHudbu(const plat::AudioEvent& e) {
 }
 
 void spustHudbu(const std::string& file) {
-    if (!nastaveni.hudba() || hudbaPlaying.value_or(false)) return;
+    // Unset is not false: before main() has run no music starts.
+    if (!nastaveni.hudba() || hudbaPlaying != std::optional<bool>(false)) return;
     spustHudbuBezTestu(file);
 }
 

@@ -190,7 +190,8 @@ TEST_F(SoundTest, MusicSwitchedOffInTheSettingsFilePlaysNowhere) {
     startModule();
     nastaveni.hodnoty = {true, true, 2.0, 60.0};
     spustHudbu("menuBack.ogg");
-    EXPECT_EQ(hudbaPlaying, std::optional<bool>(true));
+    EXPECT_FALSE(hudbaPlaying.has_value());
+    EXPECT_FALSE(plat::isChannelPlaying(1));
 }
 
 TEST_F(SoundTest, TheSettingsToggleStartsMusicWithoutTheTest) {
