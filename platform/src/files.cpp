@@ -164,6 +164,13 @@ bool deleteFile(const std::string& name, Dir d) {
     return std::remove(filePath(name, d).c_str()) == 0;
 }
 
-void simulateWriteFailures(int n) { gFailingWrites = n < 0 ? 0 : n; }
+void simulateWriteFailures(int n) {
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        internal::addResetHook([] { gFailingWrites = 0; });  // a fresh engine writes normally
+    }
+    gFailingWrites = n < 0 ? 0 : n;
+}
 
 }  // namespace plat
