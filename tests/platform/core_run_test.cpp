@@ -149,3 +149,40 @@ TEST_F(CoreScriptRun, RunForEndsTheRunAndUnhandledBackClosesTheApp) {
               0);
     EXPECT_EQ(frames, 600);  // handled: the script waited its 10 s
 }
+
+// The window back end on SDL's dummy video driver: real time, a stretched window, and mouse
+// input from the event queue mapped back to layout units.
+TEST_F(CoreScriptRun, WindowStretchesTheLayoutAndMapsTheMouseBack) {
+    writeFile(dir.path("window.txt"), "wait 300\nscreenshot " + dir.path("window.png") + "\n");
+    auto o = parse({"--script", dir.path("window.txt"), "--documents", dir.path("d"), "--caches", dir.path("c")});
+    ASSERT_TRUE(o);
+    o->windowW = 2048;  // twice as wide, half as high as the layout
+    o->windowH = 300;
+    std::vector<std::pair<double, double>> touches;
+    const int code = run(*o, [&] {
+        auto left = newRect(stage(), 0, 0, 512, 600);
+        left->fill = {1, 0, 0, 1};
+        left->setTouchListener([&](TouchEvent& e) {
+            touches.emplace_back(e.x, e.y);
+            return true;
+        });
+        timerStart(50, [](const TimerEvent&) {
+            for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                SDL_Event ev{};
+                ev.type = type;
+                ev.button.button = SDL_BUTTON_LEFT;
+                ev.button.x = 200;  // window pixels
+                ev.button.y = 100;
+                SDL_PushEvent(&ev);
+            }
+        });
+    });
+    if (code == 1 && touches.empty()) GTEST_SKIP() << "no SDL video driver here";
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(touches, (std::vector<std::pair<double, double>>{{100, 200}, {100, 200}}));
+    coretest::Picture shot(dir.path("window.png"));
+    ASSERT_TRUE(shot.ok());
+    EXPECT_EQ(shot.width(), 1024);
+    EXPECT_TRUE(coretest::near(shot.at(500, 590), {255, 0, 0, 255}));
+    EXPECT_TRUE(coretest::near(shot.at(530, 10), {0, 0, 0, 255}));
+}
