@@ -10,6 +10,7 @@
 #include "games/frame/body.h"
 #include "games/frame/citace.h"
 #include "games/frame/ramec.h"
+#include "games/frame/prechody.h"
 #include "games/frame/ramec_hodnoty.h"
 #include "games/frame/slova_hry.h"
 #include "games/hra1/hra1.h"
@@ -357,6 +358,70 @@ TEST_F(FrameTest, WinPraiseEndGivesApplauseOnlyWhenItEndedByItself) {
     hra3WinPotlesk(done);
     EXPECT_EQ(soundStarts(2, "potlesk.mp3", t), 1);
     EXPECT_TRUE(winParticlesTimerPending());
+}
+
+TEST_F(FrameTest, EndedRunCancelsWhatIsPendingAndLateCallbacksDoNothing) {
+    startModule();
+    ZivotHry zivot;
+    zivot.zacni();
+    int timer = 0, tween = 0, sound = 0, soundAny = 0;
+    auto rect = plat::newRect(g.scena, 0, 0, 10, 10);
+    zivot.casovac(100, [&] { ++timer; });
+    zivot.casovac(50, [&] { ++timer; }, 0);
+    zivot.prechodNa(rect, naY(50), 200, plat::Easing::Linear, [&](const plat::ObjPtr&) { ++tween; });
+    auto late = zivot.dohrano([&] { ++sound; });
+    auto lateAny = zivot.zvuk([&](const plat::AudioEvent&) { ++soundAny; });
+    h->advance(120);
+    EXPECT_EQ(timer, 3);  // 50, 100 and 100 ms
+    const double y = rect->y;
+    zivot.skonci();
+    zivot.zrusCekajici();
+    h->advance(1000);
+    EXPECT_EQ(timer, 3);
+    EXPECT_EQ(tween, 0);
+    EXPECT_DOUBLE_EQ(rect->y, y);  // frozen where it was
+    plat::AudioEvent done;
+    done.completed = true;
+    late(done);
+    lateAny(done);
+    EXPECT_EQ(sound, 0);
+    EXPECT_EQ(soundAny, 0);
+
+    // A callback belongs to the run it was made in, also when a new run has begun.
+    zivot.zacni();
+    auto fresh = zivot.dohrano([&] { ++sound; });
+    late(done);
+    fresh(done);
+    plat::AudioEvent stopped;
+    fresh(stopped);
+    EXPECT_EQ(sound, 1);
+}
+
+TEST_F(FrameTest, IntroductionEndStartsTheGamesMusicAndPlayWhereTheGameBeginsThen) {
+    startModule();
+    struct Row {
+        int game;
+        const char* music;
+        bool plays;
+    };
+    const Row rows[] = {
+        {2, "hra2_hudba.ogg", true},  {3, "hra4_hudba.ogg", true}, {4, "hra4_hudba.ogg", false},
+        {5, "hra5_hudba.ogg", false}, {6, "menuBack.ogg", true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.game);
+        vypniHudbu();
+        hudbaPlaying = false;
+        ZivotHry zivot;
+        zivot.zacni();
+        bool began = false;
+        const double t = plat::nowMs();
+        spustUvod(zivot, ramecHry(r.game), [&] { began = true; });
+        h->advance(100);  // the test assets have no introductions: they end at once, by themselves
+        EXPECT_GE(soundStarts(1, r.music, t), 1);  // missing here, so it loops at once
+        EXPECT_EQ(began, r.plays);
+        zivot.skonci();
+    }
 }
 
 TEST_F(FrameTest, NoCallbackOfALeftGameTouchesTheNextScreen) {
