@@ -1,0 +1,123 @@
+// The sound generator remakes only what changed, lets an artist's file win and reports bad input.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "sounds_support.h"
+
+using namespace sounds_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class SoundGenerator : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("sounds_gen_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "override");
+        std::ofstream(dir_ / "words.tsv") << "category\tword\n1\tGo\n2\tDon't\n";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void writeManifest(const std::string& text) { std::ofstream(dir_ / "sounds.tsv") << text; }
+
+    int run(std::string& output, std::vector<std::string> extra = {}) {
+        std::vector<std::string> argv = {generatorPath().string(), "--manifest", (dir_ / "sounds.tsv").string(),
+                                         "--words", (dir_ / "words.tsv").string(), "--out", (dir_ / "out").string(),
+                                         "--stamps", (dir_ / "stamps").string(), "--override",
+                                         (dir_ / "override").string()};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        return runProgram(argv, output);
+    }
+
+    fs::path dir_;
+};
+
+const std::string kClick = "click.mp3\teffect\tsynth 0.1 sine 800 fade h 0.005 0.1 0.05\ta click\n";
+const std::string kSmallSet = "# test set\n" + kClick +
+                              "w_{word}.mp3\tword\tflite-rms\t{word}\n"
+                              "tune.ogg\tmusic\tbpm=120 bars=2 key=60 chords=pop lead=bell seed=1\ta tune\n";
+
+}  // namespace
+
+TEST_F(SoundGenerator, MakesEachFileOnceAndRemakesOnlyChangedLines) {
+    ASSERT_TRUE(fs::exists(generatorPath())) << generatorPath();
+    writeManifest(kSmallSet);
+    std::string out;
+    ASSERT_EQ(run(out), 0) << out;
+    EXPECT_NE(out.find("4 sounds, 4 made, 0 up to date"), std::string::npos) << out;
+    for (const char* f : {"click.mp3", "w_go.mp3", "w_don't.mp3", "tune.ogg"}) {
+        const auto d = decode(dir_ / "out" / f);
+        ASSERT_TRUE(d) << f;
+        EXPECT_GT(d->seconds(), 0.05) << f;
+    }
+
+    ASSERT_EQ(run(out), 0) << out;
+    EXPECT_NE(out.find("0 made, 4 up to date"), std::string::npos) << out;
+
+    std::string changed = kSmallSet;
+    changed.replace(changed.find("sine 800"), 8, "sine 900");
+    writeManifest(changed);
+    ASSERT_EQ(run(out), 0) << out;
+    EXPECT_NE(out.find("1 made, 3 up to date"), std::string::npos) << out;
+
+    fs::remove(dir_ / "out" / "tune.ogg");
+    ASSERT_EQ(run(out), 0) << out;
+    EXPECT_NE(out.find("1 made, 3 up to date"), std::string::npos) << "a deleted file is made again: " << out;
+}
+
+TEST_F(SoundGenerator, AnArtistsFileOfTheSameNameWins) {
+    writeManifest(kClick);
+    const std::string art = "not really audio, but the artist's";
+    std::ofstream(dir_ / "override" / "click.mp3") << art;
+    std::string out;
+    ASSERT_EQ(run(out), 0) << out;
+    EXPECT_EQ(slurp(dir_ / "out" / "click.mp3"), art);
+
+    fs::remove(dir_ / "override" / "click.mp3");
+    ASSERT_EQ(run(out), 0) << out;
+    EXPECT_NE(slurp(dir_ / "out" / "click.mp3"), art) << "removing the override brings the generated file back";
+    EXPECT_TRUE(decode(dir_ / "out" / "click.mp3"));
+}
+
+TEST_F(SoundGenerator, BadLinesAreReportedAndTheRestIsStillMade) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"broken line without columns\n", "sounds.tsv:2: expected name, kind, recipe, text"},
+        {"x.mp3\tnoise\tsynth 1 sine 300\tx\n", "unknown kind \"noise\""},
+        {"x.mp3\tspeech\tnosuchvoice\thello\n", "unknown voice \"nosuchvoice\""},
+        {"x.mp3\teffect\tsynth 1 notawave 300\tx\n", "x.mp3: sox failed"},
+        {"x.ogg\tmusic\tbpm=120 bars=2 chords=jazz\tx\n", "unknown chords \"jazz\""},
+        {"click.mp3\teffect\tsynth 0.2 sine 300\tagain\n", "\"click.mp3\" is listed twice"},
+    };
+    for (const auto& c : cases) {
+        writeManifest(kClick + c.line);
+        std::string out;
+        EXPECT_EQ(run(out), 1) << c.line << out;
+        EXPECT_NE(out.find(c.message), std::string::npos) << "for " << c.line << "got: " << out;
+        EXPECT_TRUE(decode(dir_ / "out" / "click.mp3")) << c.line;
+    }
+}
+
+TEST_F(SoundGenerator, BadFlagsGetAMessage) {
+    writeManifest(kClick);
+    std::string out;
+    EXPECT_EQ(run(out, {"--colour", "red"}), 2);
+    EXPECT_NE(out.find("unknown or incomplete option \"--colour\""), std::string::npos) << out;
+    EXPECT_EQ(run(out, {"--jobs", "lots"}), 0) << out;
+    EXPECT_NE(out.find("bad --jobs \"lots\""), std::string::npos) << out;
+}

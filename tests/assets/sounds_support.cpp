@@ -1,0 +1,164 @@
+#include "sounds_support.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+extern char** environ;
+
+namespace sounds_test {
+namespace {
+
+std::vector<std::string> tabs(const std::string& line) {
+    std::vector<std::string> cols;
+    std::stringstream ss(line);
+    std::string c;
+    while (std::getline(ss, c, '\t')) cols.push_back(c);
+    return cols;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
+}
+
+std::string fill(std::string s, const std::string& word) {
+    for (auto p = s.find("{word}"); p != std::string::npos; p = s.find("{word}"))
+        s.replace(p, 6, word);
+    return s;
+}
+
+// Opens the mixer once for the whole test run.
+class Mixer {
+public:
+    static Mixer& get() {
+        static Mixer m;
+        return m;
+    }
+    bool ok() const { return ok_; }
+    int rate() const { return rate_; }
+    int channels() const { return channels_; }
+
+private:
+    Mixer() {
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+        if (SDL_Init(SDL_INIT_AUDIO) != 0) return;
+        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+        if (Mix_OpenAudio(44100, AUDIO_F32SYS, 1, 1024) != 0) return;
+        Uint16 format = 0;
+        Mix_QuerySpec(&rate_, &format, &channels_);
+        ok_ = format == AUDIO_F32SYS;
+    }
+    bool ok_ = false;
+    int rate_ = 0;
+    int channels_ = 0;
+};
+
+double toDb(double v) { return v > 1e-9 ? 20.0 * std::log10(v) : -120.0; }
+
+}  // namespace
+
+std::filesystem::path sourceDir() { return WORDNAUTS_SOURCE_DIR; }
+std::filesystem::path assetsDir() { return std::filesystem::path(WORDNAUTS_BINARY_DIR) / "assets"; }
+std::filesystem::path generatorPath() {
+    return std::filesystem::path(WORDNAUTS_BINARY_DIR) / "tools/assetgen/sound/assetgen_sound";
+}
+
+std::vector<std::string> listWords() {
+    std::ifstream in(sourceDir() / "shell/data/words.tsv");
+    std::vector<std::string> words;
+    std::set<std::string> seen;
+    std::string line;
+    std::getline(in, line);  // header
+    while (std::getline(in, line)) {
+        const auto cols = tabs(line);
+        if (cols.size() >= 2 && seen.insert(lower(cols[1])).second) words.push_back(lower(cols[1]));
+    }
+    return words;
+}
+
+std::vector<ManifestRow> manifestRows() {
+    std::ifstream in(sourceDir() / "assets/manifest/sounds.tsv");
+    const auto words = listWords();
+    std::vector<ManifestRow> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto c = tabs(line);
+        if (c.size() != 4) {
+            rows.push_back({"<malformed: " + line + ">", "", "", ""});
+            continue;
+        }
+        if (c[1] != "word") {
+            rows.push_back({c[0], c[1], c[2], c[3]});
+            continue;
+        }
+        for (const auto& w : words) rows.push_back({fill(c[0], w), c[1], c[2], fill(c[3], w)});
+    }
+    return rows;
+}
+
+double Decoded::peakDb() const {
+    float peak = 0.0f;
+    for (float s : mono) peak = std::max(peak, std::fabs(s));
+    return toDb(peak);
+}
+
+double Decoded::rmsDb() const {
+    double sum = 0.0;
+    for (float s : mono) sum += double(s) * s;
+    return mono.empty() ? -120.0 : toDb(std::sqrt(sum / double(mono.size())));
+}
+
+std::optional<Decoded> decode(const std::filesystem::path& file) {
+    Mixer& mixer = Mixer::get();
+    if (!mixer.ok()) return std::nullopt;
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) return std::nullopt;
+    Decoded d;
+    d.rate = mixer.rate();
+    const std::size_t frames = chunk->alen / (sizeof(float) * std::size_t(mixer.channels()));
+    d.mono.resize(frames);
+    const auto* samples = reinterpret_cast<const float*>(chunk->abuf);
+    for (std::size_t i = 0; i < frames; ++i) d.mono[i] = samples[i * std::size_t(mixer.channels())];
+    Mix_FreeChunk(chunk);
+    return d;
+}
+
+int runProgram(const std::vector<std::string>& argv, std::string& output) {
+    const std::filesystem::path log =
+        std::filesystem::temp_directory_path() / ("sounds_test_" + std::to_string(getpid()) + ".log");
+    std::filesystem::remove(log);
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::ifstream in(log);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    output = ss.str();
+    std::filesystem::remove(log);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace sounds_test
