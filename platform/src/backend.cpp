@@ -15,8 +15,9 @@ namespace {
 
 struct Backend {
     SDL_Window* window = nullptr;
-    SDL_Surface* surface = nullptr;  // headless target
-    Renderer renderer;
+    Renderer windowRenderer;
+    SDL_Surface* surface = nullptr;  // headless target, kept for the whole process
+    Renderer offscreen;
     bool videoInit = false;
 };
 
@@ -27,12 +28,17 @@ Backend& backend() {
 
 bool openHeadless() {
     Backend& b = backend();
-    if (b.renderer.sdl) return true;
-    b.surface = SDL_CreateRGBSurfaceWithFormat(0, int(kLayoutWidth), int(kLayoutHeight), 32, SDL_PIXELFORMAT_RGBA32);
+    if (b.offscreen.sdl) return true;
+    if (!b.surface)
+        b.surface = SDL_CreateRGBSurfaceWithFormat(0, int(kLayoutWidth), int(kLayoutHeight), 32, SDL_PIXELFORMAT_RGBA32);
     if (!b.surface) return false;
-    b.renderer.sdl = SDL_CreateSoftwareRenderer(b.surface);
-    b.renderer.scaleX = b.renderer.scaleY = 1;
-    return b.renderer.sdl != nullptr;
+    b.offscreen.sdl = SDL_CreateSoftwareRenderer(b.surface);
+    if (!b.offscreen.sdl) {
+        std::fprintf(stderr, "wordnauts: cannot draw offscreen: %s\n", SDL_GetError());
+        return false;
+    }
+    rendererCreated(b.offscreen);
+    return true;
 }
 
 bool openWindow(const Options& o) {
@@ -49,23 +55,27 @@ bool openWindow(const Options& o) {
         std::fprintf(stderr, "wordnauts: cannot open a window: %s (try --headless)\n", SDL_GetError());
         return false;
     }
-    b.renderer.sdl = SDL_CreateRenderer(b.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!b.renderer.sdl) b.renderer.sdl = SDL_CreateRenderer(b.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!b.renderer.sdl) {
+    Renderer& r = b.windowRenderer;
+    r.sdl = SDL_CreateRenderer(b.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r.sdl) r.sdl = SDL_CreateRenderer(b.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r.sdl) {
         std::fprintf(stderr, "wordnauts: cannot create a renderer: %s\n", SDL_GetError());
         return false;
     }
+    rendererCreated(r);
+    resetTextures();  // cached textures belong to the offscreen renderer
     return true;
 }
 
 void closeWindow() {
     Backend& b = backend();
-    if (!b.window) return;
-    resetTextures();
-    rendererDestroyed();
-    SDL_DestroyRenderer(b.renderer.sdl);
-    b.renderer.sdl = nullptr;
-    SDL_DestroyWindow(b.window);
+    if (b.windowRenderer.sdl) {
+        resetTextures();
+        rendererDestroyed(b.windowRenderer);
+        SDL_DestroyRenderer(b.windowRenderer.sdl);
+        b.windowRenderer = Renderer{};
+    }
+    if (b.window) SDL_DestroyWindow(b.window);
     b.window = nullptr;
     if (b.videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     b.videoInit = false;
@@ -75,9 +85,9 @@ void updateOutputScale() {
     Backend& b = backend();
     if (!b.window) return;
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(b.renderer.sdl, &w, &h);
-    b.renderer.scaleX = w > 0 ? w / kLayoutWidth : 1;
-    b.renderer.scaleY = h > 0 ? h / kLayoutHeight : 1;
+    SDL_GetRendererOutputSize(b.windowRenderer.sdl, &w, &h);
+    b.windowRenderer.scaleX = w > 0 ? w / kLayoutWidth : 1;
+    b.windowRenderer.scaleY = h > 0 ? h / kLayoutHeight : 1;
 }
 
 std::string keyName(SDL_Keycode k) {
@@ -140,8 +150,9 @@ static void paceWithoutVsync() {
 
 Renderer& activeRenderer() {
     Backend& b = backend();
-    if (!b.renderer.sdl) openHeadless();
-    return b.renderer;
+    if (b.windowRenderer.sdl) return b.windowRenderer;
+    openHeadless();
+    return b.offscreen;
 }
 
 bool saveScreenshot(const std::string& pngPath) {
@@ -194,7 +205,10 @@ int run(const Options& opts, std::function<void()> appMain) {
     setOptions(opts);
     ScriptRunner script;
     if (!opts.scriptFile.empty() && !script.load(opts.scriptFile)) return 2;
-    if (opts.headless ? !openHeadless() : !openWindow(opts)) return 1;
+    if (opts.headless ? !openHeadless() : !openWindow(opts)) {
+        closeWindow();
+        return 1;
+    }
     guarded(appMain);
     const Uint64 startTicks = opts.headless ? 0 : SDL_GetTicks64();
     int code = 0;

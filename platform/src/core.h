@@ -66,7 +66,8 @@ void drawStage(Renderer& r);
 Renderer& activeRenderer();
 bool saveScreenshot(const std::string& pngPath);
 // Textures of a destroyed renderer must not be destroyed again.
-void rendererDestroyed();
+void rendererCreated(Renderer& r);
+void rendererDestroyed(const Renderer& r);
 // Timers and transitions due at the current time.
 void runTimers();
 void runTransitions();

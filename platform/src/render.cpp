@@ -42,9 +42,20 @@ Affine Affine::inverse() const {
 
 namespace {
 
-int& rendererGeneration() {
-    static int g = 0;
-    return g;
+std::set<int>& liveRenderers() {
+    static std::set<int> live;
+    return live;
+}
+
+struct TextKey {
+    std::string text;
+    int font, size;
+    auto operator<=>(const TextKey&) const = default;
+};
+
+std::map<TextKey, TextureRef>& textTextures() {
+    static std::map<TextKey, TextureRef> t;
+    return t;
 }
 
 struct TextureCache {
@@ -58,7 +69,7 @@ TextureCache& cache() {
     return c;
 }
 
-TextureRef loadTexture(SDL_Renderer* sdl, const std::string& path) {
+TextureRef loadTexture(const Renderer& r, const std::string& path) {
     SDL_Surface* raw = IMG_Load(path.c_str());
     if (!raw) {
         print("Picture \"" + path + "\" could not be read: " + IMG_GetError());
@@ -72,9 +83,9 @@ TextureRef loadTexture(SDL_Renderer* sdl, const std::string& path) {
     t->w = rgba->w;
     t->h = rgba->h;
     t->bytes = std::size_t(rgba->w) * std::size_t(rgba->h) * 4;
-    t->generation = rendererGeneration();
-    if (sdl) {
-        t->tex = SDL_CreateTextureFromSurface(sdl, rgba);
+    t->generation = r.serial;
+    if (r.sdl) {
+        t->tex = SDL_CreateTextureFromSurface(r.sdl, rgba);
         if (t->tex) SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_BLEND);
     }
     return t;
@@ -89,11 +100,17 @@ void reportMissing(const std::string& name) {
 }  // namespace
 
 Texture::~Texture() {
-    if (tex && generation == rendererGeneration()) SDL_DestroyTexture(tex);
+    if (tex && liveRenderers().count(generation)) SDL_DestroyTexture(tex);
     if (pixels) SDL_FreeSurface(pixels);
 }
 
-void rendererDestroyed() { ++rendererGeneration(); }
+void rendererCreated(Renderer& r) {
+    static int next = 0;
+    r.serial = ++next;
+    liveRenderers().insert(r.serial);
+}
+
+void rendererDestroyed(const Renderer& r) { liveRenderers().erase(r.serial); }
 
 TextureRef Renderer::picture(const std::string& name) {
     auto& c = cache();
@@ -104,7 +121,7 @@ TextureRef Renderer::picture(const std::string& name) {
         reportMissing(name);
         return nullptr;
     }
-    TextureRef t = loadTexture(sdl, path);
+    TextureRef t = loadTexture(*this, path);
     if (!t) {
         c.missing.insert(name);
         return nullptr;
@@ -122,6 +139,7 @@ void resetTextures() {
     cache().pictures.clear();
     cache().missing.clear();
     cache().opaque.clear();
+    textTextures().clear();
 }
 
 // ---- fonts and text ----
@@ -150,17 +168,6 @@ TTF_Font* fontAt(Font f, int size) {
 }
 
 int pointSize(double size) { return std::max(1, int(std::lround(size))); }
-
-struct TextKey {
-    std::string text;
-    int font, size;
-    auto operator<=>(const TextKey&) const = default;
-};
-
-std::map<TextKey, TextureRef>& textTextures() {
-    static std::map<TextKey, TextureRef> t;
-    return t;
-}
 
 }  // namespace
 
@@ -285,7 +292,7 @@ void Renderer::drawText(const std::string& text, Font font, double size, Color c
         auto gt = std::make_shared<Texture>();
         gt->w = s->w;
         gt->h = s->h;
-        gt->generation = rendererGeneration();
+        gt->generation = serial;
         gt->tex = SDL_CreateTextureFromSurface(sdl, s);
         SDL_FreeSurface(s);
         if (gt->tex) SDL_SetTextureBlendMode(gt->tex, SDL_BLENDMODE_BLEND);

@@ -31,13 +31,14 @@ struct Texture {
     SDL_Surface* pixels = nullptr;  // kept for masks and hit tests
     int w = 0, h = 0;
     std::size_t bytes = 0;
-    int generation = 0;  // which renderer made tex; an older one's textures are gone already
+    int generation = 0;  // serial of the renderer that made tex; a destroyed one took tex along
     ~Texture();
 };
 using TextureRef = std::shared_ptr<Texture>;
 
 struct Renderer {
     SDL_Renderer* sdl = nullptr;
+    int serial = 0;  // textures remember it
     // Layout units to output pixels (ZoomStretch: each axis on its own).
     double scaleX = 1, scaleY = 1;
     // Clip rectangle in layout units while a masked group draws; w < 0: none.
