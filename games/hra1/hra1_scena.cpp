@@ -95,6 +95,7 @@ void hra1VylosujSlova() {
 }
 
 void hra1VylosujHybani() {
+    if (hra1.karty.empty()) return;
     hra1.hybaniKrok = 0;
     int id = 0;
     do {

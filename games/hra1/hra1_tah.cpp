@@ -40,6 +40,7 @@ bool drzFokus(plat::TouchEvent& e, const std::function<void()>& priUvolneni) {
 }  // namespace
 
 void hra1SpustSlovo() {
+    if (hra1.karty.empty()) return;
     int id = 0;
     do {
         id = plat::randomInt(1, kKaret);

@@ -1,6 +1,7 @@
 // Game 1, alien bingo, played headless as a child would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
@@ -100,6 +101,66 @@ TEST_F(Hra1Test, RepeatSaysTheTargetAgainWithTheOtherRecording) {
     EXPECT_EQ(versions[1], 1);
 }
 
+TEST_F(Hra1Test, CometsFlyOneAtATimeAndCardsJiggle) {
+    startModule();
+    launch(1);
+    struct Rest {
+        double x, y;
+    };
+    const Rest rest[] = {{-66, 127}, {312, -75}, {854, -59}, {1051, -50}};
+    auto away = [&] {
+        int n = 0;
+        for (size_t i = 0; i < 4; ++i) {
+            auto comet = g.hra1Komety->child(i);
+            if (comet->x != rest[i].x || comet->y != rest[i].y) ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(away(), 0);
+    // The comet timer's interval lies between 3001 and 7000 ms.
+    ASSERT_TRUE(h->advanceUntil([&] { return away() == 1; }, 7100));
+    const double flew = plat::nowMs();
+    EXPECT_GE(flew, 3000);
+    ASSERT_TRUE(h->advanceUntil([&] { return away() == 0; }, 1600));
+    EXPECT_NEAR(plat::nowMs() - flew, 1500, 40);
+
+    // The first jiggle 3000 ms after the cards: up 2, down 2, up 2, down 2, up 2, down at once.
+    std::vector<double> home;
+    for (int i = 0; i < 16; ++i) home.push_back(49 + (i / 4) * 127);
+    auto moved = [&]() -> int {
+        for (size_t i = 0; i < home.size(); ++i)
+            if (g.hra1Karty->child(i)->y != home[i]) return int(i);
+        return -1;
+    };
+    ASSERT_TRUE(h->advanceUntil([&] { return moved() >= 0; }, 7000));
+    const int card = moved();
+    double lowest = home[size_t(card)];
+    ASSERT_TRUE(h->advanceUntil(
+        [&] {
+            lowest = std::min(lowest, g.hra1Karty->child(size_t(card))->y);
+            return moved() < 0;
+        },
+        400));
+    EXPECT_NEAR(lowest, home[size_t(card)] - 2, 0.01);
+    EXPECT_DOUBLE_EQ(g.hra1Karty->child(size_t(card))->y, home[size_t(card)]);
+}
+
+TEST_F(Hra1Test, AlienOverAClearedCardAnswersATapAndChangesNothingElse) {
+    startModule();
+    launchAndListen();
+    ASSERT_TRUE(tapSpokenCard());
+    ASSERT_EQ(g.alieny->numChildren(), 1u);
+    auto alien = g.alieny->child(0);
+    EXPECT_EQ(alien->name.rfind("hra1Alien", 0), 0u);
+    const int score = hra1.body.skore();
+    const double t = plat::nowMs();
+    const auto b = alien->contentBounds();
+    h->tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    EXPECT_EQ(soundsWithPrefix("mainAlien", t), 1);
+    EXPECT_EQ(hra1.body.skore(), score);
+    EXPECT_EQ(g.alieny->numChildren(), 1u);
+}
+
 TEST_F(Hra1Test, WrongCardKeepsTheTargetAndSaysNothingMore) {
     startModule();
     launchAndListen();
@@ -129,6 +190,20 @@ TEST_F(Hra1Test, StoredPlayerPlaysToBingoAndTheRecordsTakeTheScore) {
     EXPECT_GT(score, 0);
     EXPECT_EQ(readDoc("tab1_1.dat"), "Ann," + std::to_string(score) + ";3\n---,0;0\n---,0;0");
     EXPECT_EQ(g.alieny->numChildren(), size_t(right));
+    // The bar lies over the line that was found.
+    const int line = hra1ZjistiBingo();
+    ASSERT_NE(line, 0);
+    const auto bar = g.hra1Ovladani->child(g.hra1Ovladani->numChildren() - 1);
+    if (line < 20) {
+        EXPECT_EQ(bar->label(), "hra1BingoH.png");
+        EXPECT_DOUBLE_EQ(bar->x, 195);
+        EXPECT_DOUBLE_EQ(bar->y, 40 + (line - 11) * 127);
+    } else {
+        EXPECT_EQ(bar->label(), "hra1BingoV.png");
+        EXPECT_DOUBLE_EQ(bar->x, 215 + (line - 21) * 138);
+        EXPECT_DOUBLE_EQ(bar->y, 30);
+    }
+    EXPECT_DOUBLE_EQ(bar->xScale, 0.8);
 
     // The win scene 3000 ms after the bingo, its aliens playing.
     h->advance(3100);
