@@ -59,7 +59,8 @@ using PlayRef = std::shared_ptr<Play>;
 
 struct Mixer {
     bool initialised = false;
-    bool device = false;  // a real SDL_mixer device is open
+    bool deviceOpen = false;   // SDL_mixer has a device (even while a headless run is on)
+    bool deviceTried = false;
     int reserved = 0;
     std::vector<PlayRef> channels = std::vector<PlayRef>(kInitialChannels + 1);  // [0] unused
     std::uint64_t nextGeneration = 1;
@@ -69,6 +70,8 @@ Mixer& mixer() {
     static Mixer m;
     return m;
 }
+// Whether SDL_mixer plays this run's sounds; headless runs always use the virtual mixer.
+bool onDevice() { return mixer().deviceOpen && !internal::isHeadless(); }
 
 // Written on the main loop before a start, read on the audio thread when a channel finishes.
 std::array<std::atomic<std::uint64_t>, kMaxChannels + 1> gMixerGeneration{};
@@ -157,7 +160,7 @@ void musicFinished() {
 // the main loop checks against the play's generation, so both back ends share the race rules.
 void virtualFrame(double nowMs) {
     auto& m = mixer();
-    if (m.device) return;
+    if (onDevice()) return;
     std::vector<PlayRef> ended;
     for (auto& p : m.channels)
         if (p && !p->endPosted && p->endMs <= nowMs) ended.push_back(p);
@@ -171,7 +174,7 @@ void virtualFrame(double nowMs) {
 
 void resetMixer() {
     auto& m = mixer();
-    if (m.device) {
+    if (m.deviceOpen) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
     }
@@ -193,7 +196,7 @@ void openDevice() {
         print(std::string("audio: cannot open the audio device (") + Mix_GetError() + "); sounds play silently");
         return;
     }
-    m.device = true;
+    m.deviceOpen = true;
     Mix_AllocateChannels(int(m.channels.size()));
     Mix_ChannelFinished(channelFinished);
     Mix_HookMusicFinished(musicFinished);
@@ -205,7 +208,10 @@ Mixer& ready() {
         m.initialised = true;
         internal::addFrameHook([](double now, double) { virtualFrame(now); });
         internal::addResetHook(resetMixer);
-        if (!internal::isHeadless()) openDevice();
+    }
+    if (!internal::isHeadless() && !m.deviceTried) {
+        m.deviceTried = true;
+        openDevice();
     }
     return m;
 }
@@ -214,7 +220,7 @@ void growTo(int channel) {
     auto& m = mixer();
     if (channel < int(m.channels.size())) return;
     m.channels.resize(size_t(channel) + 1);
-    if (m.device) Mix_AllocateChannels(int(m.channels.size()));
+    if (m.deviceOpen) Mix_AllocateChannels(int(m.channels.size()));
 }
 
 SoundRef load(const std::string& file, bool stream) {
@@ -228,7 +234,7 @@ SoundRef load(const std::string& file, bool stream) {
         return s;
     }
     auto len = cachedLength(path);
-    if (m.device) {
+    if (onDevice()) {
         if (stream) s->music = Mix_LoadMUS(path.c_str());
         if (!s->music) s->chunk = Mix_LoadWAV(path.c_str());
         if (!s->music && !s->chunk) {
@@ -269,7 +275,7 @@ bool startOnDevice(const PlayRef& p) {
 
 void haltOnDevice(const PlayRef& p) {
     auto& m = mixer();
-    if (!m.device) return;
+    if (!onDevice()) return;
     if (p->onMusic) {
         if (m.musicChannel == p->channel) {
             m.musicChannel = 0;
@@ -328,10 +334,10 @@ int playSound(const SoundRef& s, int channel, AudioCallback onComplete) {
     p->endMs = nowMs() + s->lengthMs;
     m.channels[size_t(channel)] = p;
     trace("sound start ch=" + std::to_string(channel) + " file=" + s->file);
-    if (m.device && !s->path.empty() && !startOnDevice(p)) {
+    if (onDevice() && !s->path.empty() && !startOnDevice(p)) {
         print("sound: cannot play " + s->file + " (" + Mix_GetError() + ")");
         postEnd(p);
-    } else if (m.device && s->path.empty()) {
+    } else if (onDevice() && s->path.empty()) {
         postEnd(p);  // silence of length 0
     }
     return channel;
@@ -367,7 +373,7 @@ void reserveChannels(int n) {
     auto& m = ready();
     m.reserved = std::clamp(n, 0, kMaxChannels - 1);
     growTo(m.reserved + 1);
-    if (m.device) Mix_ReserveChannels(m.reserved + 1);  // mixer channel 0 is never used
+    if (m.deviceOpen) Mix_ReserveChannels(m.reserved + 1);  // mixer channel 0 is never used
 }
 
 int reservedChannels() { return ready().reserved; }
