@@ -108,6 +108,21 @@ TEST_F(AudioTest, StopRacingTheNaturalEndCountsAsStopped) {
     harness->advance(200);
     ASSERT_EQ(1u, heard.events.size());
     EXPECT_FALSE(heard.events[0].completed);
+
+    // The same race with a new sound started on the channel: the old end must not end it.
+    Heard first, next;
+    end = plat::nowMs() + 100;
+    plat::playSound(s, 3, first.callback());
+    ASSERT_TRUE(harness->advanceUntil([&] { return plat::nowMs() >= end; }, 1000));
+    double restarted = plat::nowMs();
+    plat::playSound(plat::loadSound("half.wav"), 3, next.callback());
+    harness->advance(100);
+    ASSERT_EQ(1u, first.events.size());
+    EXPECT_FALSE(first.events[0].completed);
+    EXPECT_TRUE(plat::isChannelPlaying(3));
+    EXPECT_TRUE(next.events.empty());
+    harness->advanceUntil([&] { return !next.events.empty(); }, 1000);
+    EXPECT_NEAR(restarted + 500, plat::nowMs(), 3 * 1000.0 / 60);
 }
 
 TEST_F(AudioTest, ReleasingTheHandleStopsItAndReportsStopped) {
