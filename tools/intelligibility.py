@@ -38,12 +38,19 @@ def read_words(path):
     return words
 
 
-def dictionary_words():
-    known = set()
+def pronunciations():
+    """word -> set of its pronunciations in the recogniser's dictionary."""
+    sounds = {}
     for line in DICT.read_text(encoding="utf-8", errors="replace").splitlines():
-        head = line.split(" ", 1)[0]
-        known.add(head.split("(", 1)[0])
-    return known
+        head, _, phones = line.partition(" ")
+        sounds.setdefault(head.split("(", 1)[0], set()).add(phones.strip())
+    return sounds
+
+
+def sounds_alike(a, b, sounds):
+    """True when two words (or word pairs) can be pronounced the same, like "two" and "too"."""
+    ta, tb = a.split(), b.split()
+    return len(ta) == len(tb) and all(sounds.get(x, set()) & sounds.get(y, set()) for x, y in zip(ta, tb))
 
 
 def write_grammar(words, path):
@@ -96,16 +103,22 @@ def recognise(files, grammar, work, jobs):
     return result
 
 
-def score(label, recordings, words, grammar, jobs):
+def score(label, recordings, words, grammar, jobs, sounds):
     """recordings: word -> mp3 path; prints and returns the share recognised."""
     present = [(w, recordings[w]) for w in words if recordings.get(w) and recordings[w].exists()]
     missing_files = [w for w in words if not (recordings.get(w) and recordings[w].exists())]
     with tempfile.TemporaryDirectory() as tmp:
         heard = recognise(present, grammar, pathlib.Path(tmp), jobs)
     missed = [(w, heard.get(w, "")) for w, _ in present if heard.get(w, "") != w]
-    right = len(present) - len(missed)
+    alike = [(w, h) for w, h in missed if h and sounds_alike(w, h, sounds)]
+    missed = [m for m in missed if m not in alike]
+    right = len(present) - len(missed) - len(alike)
     share = 100.0 * right / len(words) if words else 0.0
-    print("%s: %d of %d recognised (%.1f%%)" % (label, right, len(words), share))
+    with_alike = 100.0 * (right + len(alike)) / len(words) if words else 0.0
+    print("%s: %d of %d recognised (%.1f%%); %.1f%% counting %d heard as a word that sounds the same"
+          % (label, right, len(words), share, with_alike, len(alike)))
+    if alike:
+        print("  sound the same: " + ", ".join("%s (heard %s)" % m for m in alike))
     if missed:
         print("  missed: " + ", ".join("%s (heard %s)" % (w, repr(h) if h else "nothing")
                                        for w, h in missed))
@@ -131,8 +144,8 @@ def main():
             sys.exit("intelligibility: %s missing (install pocketsphinx-en-us)" % need)
 
     words = read_words(args.words)
-    known = dictionary_words()
-    unknown = [w for w in words if any(t not in known for t in w.split())]
+    sounds = pronunciations()
+    unknown = [w for w in words if any(t not in sounds for t in w.split())]
     if unknown:
         print("not in the recogniser's dictionary, left out: " + ", ".join(unknown))
     words = [w for w in words if w not in unknown]
@@ -143,7 +156,7 @@ def main():
         if args.assets:
             for version in (1, 2):
                 recs = {w: args.assets / ("aa0%d_%s.mp3" % (version, w)) for w in words}
-                score("voice %d (aa0%d_)" % (version, version), recs, words, grammar, args.jobs)
+                score("voice %d (aa0%d_)" % (version, version), recs, words, grammar, args.jobs, sounds)
         if args.trial:
             for voice in args.trial.split(","):
                 out = pathlib.Path(tmp) / voice
@@ -153,7 +166,7 @@ def main():
                 if run.returncode != 0:
                     print("%s: the generator failed" % voice)
                     continue
-                score(voice, {w: out / (w + ".mp3") for w in words}, words, grammar, args.jobs)
+                score(voice, {w: out / (w + ".mp3") for w in words}, words, grammar, args.jobs, sounds)
 
 
 if __name__ == "__main__":
