@@ -421,7 +421,9 @@ void contentBox(const DisplayObject& obj, double& x0, double& y0, double& x1, do
 
 Affine localTransform(const DisplayObject& obj) {
     double rx = 0, ry = 0;
-    if (obj.referencePoint() != RefPoint::TopLeft) {
+    if (customReferencePoint(obj, rx, ry)) {
+        // the kind places itself (sprite groups)
+    } else if (obj.referencePoint() != RefPoint::TopLeft) {
         double x0, y0, x1, y1;
         contentBox(obj, x0, y0, x1, y1);
         rx = (x0 + x1) / 2;
