@@ -24,10 +24,18 @@ namespace {
 
 constexpr int kReachTimeoutMs = 3000;
 
+// Set when the process ends: transfers abort and nothing more is posted.
+std::atomic<bool> gStopping{false};
+// Bumped by every engine reset: results of work started before it are dropped.
+std::atomic<unsigned> gEpoch{0};
+
 // Worker threads, joined when they are done and at the end of the process.
 class Workers {
 public:
-    ~Workers() { joinAll(); }
+    ~Workers() {
+        gStopping = true;
+        joinAll();
+    }
     void spawn(std::function<void()> job) {
         std::lock_guard lock(mutex_);
         reapLocked();
@@ -80,6 +88,8 @@ struct Transfer {
     bool tooLarge = false;
 };
 
+int abortWhenStopping(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return gStopping ? 1 : 0; }
+
 size_t writeBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     size_t n = size * count;
@@ -117,6 +127,8 @@ DownloadEvent fetch(const std::string& url, const std::string& target, const Dow
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
         rc = curl_easy_perform(curl);
         curl_easy_cleanup(curl);
     }
@@ -170,7 +182,10 @@ StatusListeners& statusListeners() {
     static bool hooked = false;
     if (!hooked) {
         hooked = true;
-        internal::addResetHook([] { s.listeners.clear(); });
+        internal::addResetHook([] {
+            s.listeners.clear();
+            ++gEpoch;
+        });
     }
     return s;
 }
@@ -185,10 +200,14 @@ void curlReady() {
 void download(const std::string& url, const std::string& name, Dir dir,
               std::function<void(const DownloadEvent&)> onDone, DownloadOptions opts) {
     curlReady();
+    statusListeners();  // its reset hook also retires downloads in flight
     std::string target = filePath(name, dir);
-    workers().spawn([url, target, opts, onDone = std::move(onDone)] {
+    unsigned epoch = gEpoch;
+    workers().spawn([url, target, opts, epoch, onDone = std::move(onDone)] {
         DownloadEvent ev = fetch(url, target, opts);
-        postToMainLoop([onDone, ev] {
+        if (gStopping) return;
+        postToMainLoop([onDone, ev, epoch] {
+            if (epoch != gEpoch) return;  // started before a reset: its listener is gone
             if (ev.isError) print("download of " + ev.file + " failed: " + ev.message);
             if (onDone) onDone(ev);
         });
@@ -209,6 +228,7 @@ ListenerId addNetworkStatusListener(const std::string& host,
         st.host = host;
         st.isReachable = hostReachable(host);
         st.isReachableViaWiFi = st.isReachable && wifi;
+        if (gStopping) return;
         postToMainLoop([id, st] {
             auto& ls = statusListeners().listeners;
             auto it = ls.find(id);

@@ -163,6 +163,25 @@ TEST_F(DownloadTest, RefusedConnectionIsAnError) {
     EXPECT_FALSE(plat::fileExists("x.dat", plat::Dir::Caches));
 }
 
+TEST(DownloadResetTest, AResetRetiresDownloadsInFlight) {
+    TinyServer server(TinyServer::Mode::Stall, "");
+    bool called = false;
+    plat::DownloadOptions quick;
+    quick.totalTimeoutMs = 200;
+    {
+        plat::Harness before;
+        plat::download(server.url("/slow"), "slow.dat", plat::Dir::Caches, [&](const plat::DownloadEvent&) { called = true; },
+                       quick);
+    }
+    plat::Harness after;
+    bool later = false;
+    plat::download(server.url("/slow"), "slow.dat", plat::Dir::Caches, [&](const plat::DownloadEvent&) { later = true; },
+                   quick);
+    ASSERT_TRUE(pump(after, [&] { return later; }));
+    pump(after, [] { return false; }, 300ms);
+    EXPECT_FALSE(called);
+}
+
 struct Reports {
     std::vector<plat::NetworkStatus> seen;
     std::function<void(const plat::NetworkStatus&)> listener() {
