@@ -1,0 +1,65 @@
+// Reading the picture and sheet manifests and the catalogue of sheet descriptions.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+// key=value pairs of a manifest line's parameter column.
+class Params {
+public:
+    Params() = default;
+    explicit Params(const std::string& text);
+
+    std::string text(const std::string& key, const std::string& fallback = "") const;
+    int number(const std::string& key, int fallback = 0) const;
+    std::vector<int> numbers(const std::string& key) const;  // "1,2,3"
+    bool has(const std::string& key) const { return values_.count(key) != 0; }
+
+private:
+    std::map<std::string, std::string> values_;
+};
+
+struct PictureEntry {
+    std::string name;
+    std::string kind;
+    int width = 0;
+    int height = 0;
+    Params params;
+    std::string depicts;
+    std::string line;  // the whole line, for the stamp
+};
+
+struct SheetEntry {
+    std::string description;
+    std::string figure;
+    Params params;
+    std::string depicts;
+    std::string line;
+};
+
+// One row of sheets/catalogue.tsv.
+struct SheetDescription {
+    std::string name;
+    std::string set;
+    int frames = 0;
+    int sourceW = 0;
+    int sourceH = 0;
+    int rectX = 0, rectY = 0, rectW = 0, rectH = 0;
+    std::string line;
+};
+
+// Each reader reports bad lines on stderr, skips them and keeps the rest.
+std::vector<PictureEntry> readPictures(const std::string& path);
+std::vector<SheetEntry> readSheets(const std::string& path);
+std::vector<SheetDescription> readCatalogue(const std::string& path);
+
+// category -> words in list order, from the app's word list (category<TAB>word).
+std::map<int, std::vector<std::string>> readWords(const std::string& path);
+
+std::optional<std::string> readWholeFile(const std::string& path);
+
+}  // namespace assetgen

@@ -1,0 +1,509 @@
+// Full-screen and layout-driven pictures: backgrounds, the gear machines, the category
+// word pictures, overlays and dialogs.
+#include "figures.h"
+#include "pictures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <random>
+#include <sstream>
+
+namespace assetgen {
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+Box whole(const PictureEntry& e) { return {0, 0, static_cast<double>(e.width), static_cast<double>(e.height)}; }
+
+void verticalGradient(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void cloud(Pen& pen, double x, double y, double s, double alpha = 1) {
+    pen.ellipse(x, y, s, s * 0.55);
+    pen.ellipse(x - s * 0.7, y + s * 0.15, s * 0.6, s * 0.4);
+    pen.ellipse(x + s * 0.75, y + s * 0.12, s * 0.65, s * 0.42);
+    cairo_set_source_rgba(pen.cr, 1, 1, 1, alpha);
+    cairo_fill(pen.cr);
+}
+
+void stars(Pen& pen, double w, double h, int count, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> X(0, w), Y(0, h), S(1, 3.5);
+    for (int i = 0; i < count; ++i) {
+        const double x = X(rng), y = Y(rng), s = S(rng);
+        if (i % 9 == 0) {
+            pen.sparkle(x, y, s * 3, {1, 1, 0.8});
+        } else {
+            pen.ellipse(x, y, s * 0.6, s * 0.6);
+            pen.fill({1, 1, 0.9}, 0.8);
+        }
+    }
+}
+
+void planet(Pen& pen, double x, double y, double r, Rgb c, bool ring) {
+    pen.ellipse(x, y, r, r);
+    pen.paint(c);
+    pen.ellipse(x - r * 0.3, y - r * 0.1, r * 0.2, r * 0.15);
+    pen.fill(darker(c, 0.2), 0.5);
+    pen.ellipse(x + r * 0.3, y + r * 0.3, r * 0.14, r * 0.1);
+    pen.fill(darker(c, 0.2), 0.5);
+    if (ring) {
+        cairo_save(pen.cr);
+        cairo_translate(pen.cr, x, y);
+        cairo_rotate(pen.cr, -0.3);
+        pen.ellipse(0, 0, r * 1.7, r * 0.35);
+        cairo_restore(pen.cr);
+        pen.stroke(kInk, 7);
+        cairo_save(pen.cr);
+        cairo_translate(pen.cr, x, y);
+        cairo_rotate(pen.cr, -0.3);
+        pen.ellipse(0, 0, r * 1.7, r * 0.35);
+        cairo_restore(pen.cr);
+        pen.stroke(colourNamed("yellow"), 4);
+    }
+}
+
+void hills(Pen& pen, double w, double h, double top, Rgb c, double phase) {
+    cairo_move_to(pen.cr, 0, h);
+    for (double x = 0; x <= w; x += 8) {
+        cairo_line_to(pen.cr, x, top + std::sin(x / w * 5 + phase) * h * 0.04 + std::sin(x / w * 11 + phase) * h * 0.015);
+    }
+    cairo_line_to(pen.cr, w, h);
+    cairo_close_path(pen.cr);
+    pen.paint(c);
+}
+
+void factoryWall(Pen& pen, double w, double h) {
+    // Brick-coloured wall panels with big pipes and background gears.
+    for (int i = 0; i < 6; ++i) {
+        pen.roundRect(i * w / 6 + 6, h * 0.08, w / 6 - 12, h * 0.6, 18);
+        pen.paint(mix(colourNamed("orange"), kCream, 0.55 + 0.05 * (i % 2)));
+    }
+    for (double y : {0.12, 0.6}) {
+        pen.roundRect(-10, h * y, w + 20, h * 0.05, 10);
+        pen.paint(colourNamed("teal"));
+    }
+    pen.gear(w * 0.1, h * 0.3, h * 0.12, 10, mix(colourNamed("grey"), kCream, 0.3), false, 0.2);
+    pen.gear(w * 0.9, h * 0.35, h * 0.14, 12, mix(colourNamed("grey"), kCream, 0.3), false, 0.1);
+    pen.roundRect(0, h * 0.7, w, h * 0.3, 0);
+    pen.paintFlat(mix(colourNamed("brown"), kCream, 0.25));
+    for (double x = 0; x < w; x += 64) {
+        cairo_move_to(pen.cr, x, h * 0.7);
+        cairo_line_to(pen.cr, x - 40, h);
+        pen.stroke(darker(mix(colourNamed("brown"), kCream, 0.25), 0.15), 3);
+    }
+}
+
+void workshopWall(Pen& pen, double w, double h, Rgb c) {
+    verticalGradient(pen.cr, w, h, lighter(c, 0.45), lighter(c, 0.1));
+    for (double x = 0; x < w; x += 128) {
+        cairo_move_to(pen.cr, x, 0);
+        cairo_line_to(pen.cr, x, h);
+        pen.stroke(darker(c, 0.1), 2, 0.3);
+    }
+    for (double x = 64; x < w; x += 128) {
+        for (double y = 40; y < h; y += 140) pen.bolt(x, y, 4);
+    }
+    pen.roundRect(-10, h * 0.86, w + 20, h * 0.2, 0);
+    pen.paint(darker(c, 0.25));
+}
+
+void cityScene(Pen& pen, double w, double h) {
+    verticalGradient(pen.cr, w, h, {0.55, 0.8, 1.0}, {0.85, 0.95, 1.0});
+    cloud(pen, w * 0.2, h * 0.1, 40);
+    cloud(pen, w * 0.7, h * 0.07, 50);
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> H(90, 200);
+    const char* colours[] = {"purple", "sky", "pink", "teal", "orange", "lime"};
+    for (int i = 0; i < 12; ++i) {
+        const double bh = H(rng);
+        pen.roundRect(i * w / 12 + 4, h * 0.42 - bh, w / 12 - 8, bh + 10, 12);
+        pen.paint(mix(colourNamed(colours[i % 6]), kCream, 0.35));
+        for (double y = h * 0.42 - bh + 16; y < h * 0.42 - 20; y += 30) {
+            pen.roundRect(i * w / 12 + 16, y, w / 12 - 32, 14, 4);
+            pen.fill({1, 0.95, 0.6});
+        }
+    }
+    // Road where the cars drive.
+    pen.roundRect(-10, h * 0.3, w + 20, h * 0.2, 0);
+    pen.paintFlat({0.35, 0.34, 0.42});
+    for (double x = 0; x < w; x += 80) {
+        pen.roundRect(x, h * 0.395, 44, 8, 4);
+        pen.fill(kWhite, 0.85);
+    }
+    pen.roundRect(-10, h * 0.5, w + 20, h * 0.5, 0);
+    pen.paint(mix(colourNamed("green"), kCream, 0.2));
+}
+
+void seaAndSky(Pen& pen, double w, double h) {
+    verticalGradient(pen.cr, w, h * 0.8, {0.45, 0.75, 1.0}, {0.85, 0.95, 1.0});
+    hills(pen, w, h, h * 0.55, mix(colourNamed("teal"), kCream, 0.3), 1.0);
+    pen.roundRect(-10, h * 0.78, w + 20, h * 0.3, 0);
+    pen.paint(colourNamed("sky"));
+}
+
+// Slider tracks of the settings screen, drawn where the knobs run (knob y 518, scale 0.8).
+void settingsTracks(Pen& pen) {
+    struct Track { double left, right, knobW; const char* labels[3]; double stops[3]; };
+    const Track tracks[] = {
+        {104, 248, 116 * 0.8, {"60", "30", "10"}, {104, 174, 248}},
+        {637, 760, 144 * 0.8, {"ABC", "abc", "Abc"}, {637, 697, 760}},
+    };
+    const double y = 518 + 54 * 0.8 / 2;
+    for (const auto& t : tracks) {
+        pen.roundRect(t.left - 8, y - 12, t.right - t.left + t.knobW + 16, 24, 12);
+        pen.paintFlat({0.25, 0.22, 0.38});
+        for (int i = 0; i < 3; ++i) {
+            const double cx = t.stops[i] + t.knobW / 2;
+            pen.text(t.labels[i], cx, y - 30, 18, kInk, true);
+        }
+    }
+    pen.text("time", 104 + 72, 590, 16, kInk, false);
+    pen.text("letters", 637 + 120, 590, 16, kInk, false);
+}
+}  // namespace
+
+void drawBackground(Pen& pen, const PictureEntry& e, const DrawContext&) {
+    const Box b = whole(e);
+    const std::string theme = e.params.text("theme", "meadow");
+    cairo_t* cr = pen.cr;
+    if (theme == "space") {
+        verticalGradient(cr, b.w, b.h, {0.12, 0.1, 0.32}, {0.32, 0.18, 0.48});
+        stars(pen, b.w, b.h, 140, 11);
+        planet(pen, b.w * 0.88, b.h * 0.16, 46, colourNamed("pink"), true);
+        planet(pen, b.w * 0.08, b.h * 0.82, 70, colourNamed("teal"), false);
+    } else if (theme == "night") {
+        verticalGradient(cr, b.w, b.h, {0.1, 0.14, 0.36}, {0.3, 0.26, 0.55});
+        stars(pen, b.w, b.h * 0.7, 100, 5);
+        pen.ellipse(b.w * 0.85, b.h * 0.14, 44, 44);
+        pen.paint({1, 0.95, 0.7});
+        hills(pen, b.w, b.h, b.h * 0.82, {0.22, 0.3, 0.5}, 0.3);
+    } else if (theme == "factory") {
+        verticalGradient(cr, b.w, b.h, {1.0, 0.9, 0.7}, {1.0, 0.8, 0.6});
+        factoryWall(pen, b.w, b.h);
+    } else if (theme == "workshop") {
+        workshopWall(pen, b.w, b.h, colourNamed("sky"));
+    } else if (theme == "lab") {
+        workshopWall(pen, b.w, b.h, colourNamed("purple"));
+        for (int i = 0; i < 5; ++i) pen.gear(60 + i * 230, 70, 36, 10, mix(colourNamed("grey"), kCream, 0.3), false, i);
+    } else if (theme == "city") {
+        cityScene(pen, b.w, b.h);
+    } else if (theme == "sky") {
+        seaAndSky(pen, b.w, b.h);
+        cloud(pen, b.w * 0.3, b.h * 0.15, 50, 0.8);
+    } else {
+        verticalGradient(cr, b.w, b.h, {0.55, 0.82, 1.0}, {0.9, 0.97, 1.0});
+        cloud(pen, b.w * 0.15, b.h * 0.15, 45);
+        cloud(pen, b.w * 0.8, b.h * 0.1, 55);
+        hills(pen, b.w, b.h, b.h * 0.72, colourNamed("lime"), 0);
+        hills(pen, b.w, b.h, b.h * 0.82, colourNamed("green"), 2);
+    }
+    if (e.params.number("sliders") == 1) settingsTracks(pen);
+    const std::string title = e.params.text("title");
+    const std::string text = e.params.text("text");
+    if (!title.empty()) {
+        const double ty = text.empty() ? b.h * 0.42 : b.h * 0.25;
+        if (e.name == "Default-Landscape.png" || theme == "factory") {
+            drawAlien(pen, {b.w * 0.42, ty + 50, b.w * 0.16, b.h * 0.3}, {colourNamed("lime"), 2, 2}, {0.8, 0.8, 0, 0, 0.6});
+        }
+        pen.text(title, b.w / 2, ty, b.h * 0.13, colourNamed("yellow"), true, b.w * 0.8, true);
+    }
+    if (!text.empty()) {
+        pen.roundRect(b.w * 0.12, b.h * 0.4, b.w * 0.76, b.h * 0.3, 30);
+        pen.paint(kCream, 0.95);
+        // Wrap into lines of about 40 characters.
+        std::istringstream words(text);
+        std::string word, line;
+        std::vector<std::string> lines;
+        while (words >> word) {
+            if (line.size() + word.size() > 40) {
+                lines.push_back(line);
+                line.clear();
+            }
+            line += (line.empty() ? "" : " ") + word;
+        }
+        if (!line.empty()) lines.push_back(line);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            pen.text(lines[i], b.w / 2, b.h * 0.48 + i * 40, 30, kInk, false, b.w * 0.7);
+        }
+    }
+}
+
+// Game 5: the machine's frame with an axle where every peg stands, belts between
+// neighbouring pegs, and the strip area at the bottom left plain for the strip picture.
+void drawMachine(Pen& pen, const PictureEntry& e, const DrawContext&) {
+    const Box b = whole(e);
+    cairo_t* cr = pen.cr;
+    struct Peg { double x, y; int type; };
+    std::vector<Peg> pegs;
+    std::istringstream in(e.params.text("pegs"));
+    std::string item;
+    while (std::getline(in, item, '|')) {
+        Peg p{};
+        if (std::sscanf(item.c_str(), "%lf:%lf:%d", &p.x, &p.y, &p.type) == 3) pegs.push_back(p);
+    }
+    workshopWall(pen, b.w, b.h, colourNamed("teal"));
+    // The machine's housing around all pegs.
+    double x0 = b.w, y0 = b.h, x1 = 0, y1 = 0;
+    for (const auto& p : pegs) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    if (pegs.empty()) x0 = y0 = 100, x1 = 900, y1 = 400;
+    pen.roundRect(x0 - 110, std::max(8.0, y0 - 100), x1 - x0 + 220, std::min(462.0, y1 + 90) - std::max(8.0, y0 - 100), 40);
+    pen.paint(mix(colourNamed("orange"), kCream, 0.45));
+    pen.roundRect(x0 - 90, std::max(24.0, y0 - 84), x1 - x0 + 180, std::min(446.0, y1 + 74) - std::max(24.0, y0 - 84), 30);
+    pen.paintFlat(mix(colourNamed("sky"), kCream, 0.6));
+    for (double fx : {x0 - 95, x1 + 95}) {
+        for (double fy : {std::max(16.0, y0 - 90), std::min(455.0, y1 + 82)}) pen.bolt(fx, fy, 6);
+    }
+    // Struts joining each peg to the next, drawn first so the axles sit on top.
+    for (size_t i = 0; i + 1 < pegs.size(); ++i) {
+        cairo_move_to(cr, pegs[i].x, pegs[i].y);
+        cairo_line_to(cr, pegs[i + 1].x, pegs[i + 1].y);
+        pen.stroke(mix(colourNamed("grey"), kCream, 0.3), 10, 0.8);
+    }
+    for (const auto& p : pegs) {
+        // A faint ring the size of the wheel that belongs here, and the axle at its centre.
+        const double r = (p.type <= 3 ? 156 : 239) * 0.8 / 2;
+        pen.ellipse(p.x, p.y, r, r);
+        cairo_set_dash(cr, std::array<double, 2>{10, 8}.data(), 2, 0);
+        pen.stroke(darker(colourNamed("sky"), 0.3), 3, 0.6);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        pen.ellipse(p.x, p.y, 22, 22);
+        pen.paint(colourNamed("grey"));
+        pen.ellipse(p.x, p.y, 9, 9);
+        pen.paintFlat({0.3, 0.28, 0.4});
+    }
+}
+
+GridPlace gridPlace(int category, int n) {
+    struct Grid { std::vector<double> columns; double firstY, pitch; int rows; double scale; };
+    static const Grid odd{{124, 282, 437, 592, 741}, 90, 40, 9, 1};
+    static const Grid even{{124, 300, 460, 615, 770}, 83, 34, 11, 1};
+    static const Grid sixth{{117, 228, 353, 450, 570, 678, 785}, 82, 27, 14, 0.77};
+    const Grid& g = category == 6 ? sixth : (category % 2 == 0 ? even : odd);
+    const int col = (n - 1) / g.rows;
+    const double x = g.columns[static_cast<size_t>(std::min<int>(col, static_cast<int>(g.columns.size()) - 1))];
+    return {x, g.firstY + ((n - 1) % g.rows) * g.pitch, g.scale};
+}
+
+// The category picture: its words printed right of their checkboxes. The picture is drawn
+// at 0.8 with its top-left at (101, 40), so a screen point p is picture pixel (p - place) / 0.8.
+void drawWordGrid(Pen& pen, const PictureEntry& e, const DrawContext& context) {
+    const Box b = whole(e);
+    const int category = e.params.number("category", 1);
+    pen.roundRect(6, 60, b.w - 12, b.h - 66, 40);
+    pen.paint(kCream, 0.96);
+    auto it = context.words.find(category);
+    if (it == context.words.end()) return;
+    const auto& words = it->second;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const GridPlace p = gridPlace(category, static_cast<int>(i) + 1);
+        const double boxW = 139 * p.scale, boxH = 31 * p.scale;
+        const double textX = (p.checkboxX + boxH + 6 * p.scale - kCategoryPictureX) / kMenuScale;
+        const double textY = (p.checkboxY + boxH / 2 - kCategoryPictureY) / kMenuScale;
+        const double width = (boxW - boxH - 8 * p.scale) / kMenuScale;
+        pen.textLeft(words[i], textX, textY, 26 * p.scale / kMenuScale * 0.9, kInk, true, width);
+    }
+}
+
+void drawOverlay(Pen& pen, const PictureEntry& e, const DrawContext&) {
+    const Box b = whole(e);
+    const std::string style = e.params.text("style");
+    cairo_t* cr = pen.cr;
+    auto frameWithHole = [&](double x, double y, double w, double h, double r, Rgb c) {
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_rectangle(cr, 0, 0, b.w, b.h);
+        pen.roundRect(x, y, w, h, r);
+        pen.paint(c);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    };
+    if (style == "window") {
+        frameWithHole(18, 18, b.w - 36, b.h - 36, 30, colourNamed("orange"));
+        for (double fx : {0.05, 0.95}) {
+            for (double fy : {0.03, 0.97}) pen.bolt(b.u(fx), b.v(fy), 5);
+        }
+    } else if (style == "mainframe") {
+        // A machine frame: top bar with the title plate, side columns, the belt's housing.
+        pen.roundRect(-20, -30, b.w + 40, 70, 30);
+        pen.paint(colourNamed("teal"));
+        pen.roundRect(b.w * 0.3, -20, b.w * 0.4, 84, 30);
+        pen.paint(colourNamed("yellow"));
+        pen.text("Wordnauts", b.w / 2, 34, 44, colourNamed("red"), true, b.w * 0.36, true);
+        for (double x : {-10.0, b.w - 26}) {
+            pen.roundRect(x, 30, 36, 470, 16);
+            pen.paint(colourNamed("teal"));
+        }
+        pen.roundRect(-20, 576, b.w + 40, 40, 16);
+        pen.paint(colourNamed("teal"));
+        for (double x = 30; x < b.w; x += 120) pen.bolt(x, 10, 5);
+    } else if (style == "records") {
+        pen.roundRect(-20, -30, b.w + 40, 100, 30);
+        pen.paint(colourNamed("purple"));
+        pen.icon("trophy", 60, 34, 48, colourNamed("yellow"));
+        pen.text("Records", 230, 36, 40, colourNamed("yellow"), true, 260, true);
+        pen.roundRect(-20, b.h - 24, b.w + 40, 60, 20);
+        pen.paint(colourNamed("purple"));
+    } else {
+        // The win machine: a row of pots with a big smiling machine face above.
+        pen.roundRect(80, 330, b.w - 160, 250, 40);
+        pen.paint(colourNamed("grey"));
+        drawMachineFace(pen, {b.w / 2 - 160, 120, 320, 230}, "ok", 0);
+        for (int i = 0; i < 8; ++i) pen.bolt(110 + i * 115, 560, 7);
+    }
+}
+
+void drawDialog(Pen& pen, const PictureEntry& e, const DrawContext&) {
+    const Box b = whole(e);
+    cairo_set_source_rgba(pen.cr, 0.08, 0.05, 0.18, 0.6);
+    cairo_paint(pen.cr);
+    const bool buttons = e.params.number("buttons") == 1;
+    const Box panel{b.w * 0.22, b.h * 0.18, b.w * 0.56, buttons ? b.h * 0.64 : b.h * 0.6};
+    pen.roundRect(panel.x, panel.y, panel.w, panel.h, 40);
+    pen.paint(colourNamed("yellow"));
+    pen.roundRect(panel.x + 20, panel.y + 20, panel.w - 40, panel.h - 40, 28);
+    pen.paintFlat(kCream);
+    drawAlien(pen, {panel.u(0.06), panel.v(0.08), panel.w * 0.2, panel.h * 0.4}, {colourNamed("sky"), 2, 1},
+              {0, 1.2, 0, 0, 0.6});
+    pen.text(e.params.text("label"), panel.u(0.58), panel.v(buttons ? 0.25 : 0.45), 44, kInk, true, panel.w * 0.66);
+    if (!buttons) pen.text("Tap to go on", panel.u(0.58), panel.v(0.7), 28, colourNamed("purple"), false);
+}
+
+void drawScenery(Pen& pen, const PictureEntry& e, const DrawContext&) {
+    const Box b = whole(e);
+    const std::string what = e.params.text("what");
+    if (what == "sun") {
+        pen.icon("sun", b.u(0.5), b.v(0.5), b.minSide() * 0.98, colourNamed("yellow"));
+        pen.eye(b.u(0.42), b.v(0.45), b.minSide() * 0.06);
+        pen.eye(b.u(0.58), b.v(0.45), b.minSide() * 0.06);
+        pen.mouth(b.u(0.5), b.v(0.56), b.minSide() * 0.16, 0.3);
+        pen.cheeks(b.u(0.5), b.v(0.54), b.minSide() * 0.14, b.minSide() * 0.04);
+    } else if (what == "clouds") {
+        for (int i = 0; i < 4; ++i) cloud(pen, 120 + i * 240, 60 + (i % 2) * 30, 55 + (i % 3) * 10);
+    } else if (what == "grass") {
+        hills(pen, b.w, b.h, b.h * 0.05, colourNamed("lime"), 0.5);
+        hills(pen, b.w, b.h, b.h * 0.3, colourNamed("green"), 2.5);
+        std::mt19937 rng(3);
+        std::uniform_real_distribution<double> X(0, b.w), Y(b.h * 0.35, b.h * 0.9);
+        const char* petals[] = {"pink", "yellow", "white", "orange"};
+        for (int i = 0; i < 40; ++i) {
+            const double x = X(rng), y = Y(rng);
+            for (int k = 0; k < 5; ++k) {
+                pen.ellipse(x + 7 * std::cos(k * 1.256), y + 7 * std::sin(k * 1.256), 5, 5);
+                pen.fill(colourNamed(petals[i % 4]));
+            }
+            pen.ellipse(x, y, 4, 4);
+            pen.fill(colourNamed("orange"));
+        }
+    } else {
+        const double phase = e.params.number("n", 1) * 1.3;
+        cairo_move_to(pen.cr, 0, b.h);
+        for (double x = 0; x <= b.w; x += 4) cairo_line_to(pen.cr, x, b.h * 0.35 + std::sin(x / 45 + phase) * b.h * 0.2);
+        cairo_line_to(pen.cr, b.w, b.h);
+        cairo_close_path(pen.cr);
+        pen.paint(e.params.number("n", 1) == 1 ? colourNamed("sky") : colourNamed("blue"));
+        for (double x = 20; x < b.w; x += 90) pen.sparkle(x, b.h * 0.6, 6, kWhite);
+    }
+}
+
+void drawRays(Pen& pen, const PictureEntry& e, const DrawContext&) {
+    const Box b = whole(e);
+    const double cx = b.u(0.5), cy = b.v(0.5), r = b.minSide() / 2;
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * kPi / 8;
+        cairo_move_to(pen.cr, cx, cy);
+        cairo_arc(pen.cr, cx, cy, r, a - 0.09, a + 0.09);
+        cairo_close_path(pen.cr);
+        cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.6, 0.9);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.8, 0.3, 0);
+        cairo_set_source(pen.cr, g);
+        cairo_fill(pen.cr);
+        cairo_pattern_destroy(g);
+    }
+}
+
+void drawWin(Pen& pen, const PictureEntry& e, const DrawContext&) {
+    const Box b = whole(e);
+    drawRays(pen, e, {});
+    pen.roundRect(b.w * 0.2, b.h * 0.12, b.w * 0.6, b.h * 0.76, 50);
+    pen.paint(colourNamed(e.params.text("color", "green")), 0.95);
+    pen.text(e.params.text("label", "Well done!"), b.w / 2, b.h * 0.24, 70, colourNamed("yellow"), true, b.w * 0.5, true);
+    pen.icon("trophy", b.w / 2, b.h * 0.52, 200, colourNamed("yellow"));
+    for (int i = 0; i < 5; ++i) pen.star(b.w * (0.3 + i * 0.1), b.h * 0.78, 28, 5, colourNamed("yellow"), i * 0.2);
+    drawAlien(pen, {b.w * 0.06, b.h * 0.55, 150, 210}, {colourNamed("pink"), 2, 2}, {1.2, 1.2, 0, 0, 0.8});
+    drawAlien(pen, {b.w * 0.8, b.h * 0.55, 150, 210}, {colourNamed("lime"), 1, 1}, {1.2, 1.2, 0, 0, 0.8});
+    pen.text("Tap to go on", b.w / 2, b.h * 0.92, 28, kWhite, true, 0, true);
+}
+
+void drawBuilding(Pen& pen, const PictureEntry& e, const DrawContext&) {
+    const Box b = whole(e);
+    // The word factory: a long hall with windows, a sign and a hopper above the pipe.
+    pen.roundRect(10, b.h * 0.25, b.w - 20, b.h * 0.73, 30);
+    pen.paint(mix(colourNamed("red"), kCream, 0.25));
+    cairo_move_to(pen.cr, 10, b.h * 0.27);
+    for (int i = 0; i < 6; ++i) {
+        const double x = 10 + (b.w - 20) * i / 6.0;
+        cairo_line_to(pen.cr, x + (b.w - 20) / 12.0, b.h * 0.12);
+        cairo_line_to(pen.cr, x + (b.w - 20) / 6.0, b.h * 0.27);
+    }
+    cairo_close_path(pen.cr);
+    pen.paint(colourNamed("orange"));
+    for (int i = 0; i < 7; ++i) {
+        pen.roundRect(60 + i * 115, b.h * 0.36, 70, 60, 14);
+        pen.paint({0.75, 0.92, 1.0});
+    }
+    pen.roundRect(b.w * 0.3, b.h * 0.6, b.w * 0.4, b.h * 0.16, 20);
+    pen.paint(colourNamed("yellow"));
+    pen.text("WORD FACTORY", b.w / 2, b.h * 0.68, 40, colourNamed("red"), true, b.w * 0.36);
+    pen.roundRect(b.w * 0.42, b.h * 0.8, b.w * 0.16, b.h * 0.18, 10);
+    pen.paint(colourNamed("brown"));
+}
+
+void drawRecordsList(Pen& pen, const PictureEntry& e, const DrawContext&) {
+    const Box b = whole(e);
+    std::vector<std::string> games;
+    std::istringstream in(e.params.text("games"));
+    std::string g;
+    while (std::getline(in, g, '|')) games.push_back(g);
+    const char* medals[] = {"yellow", "grey", "orange"};
+    for (size_t i = 0; i < games.size(); ++i) {
+        const double top = i * 250.0;
+        pen.roundRect(6, top + 6, b.w - 12, 44, 20);
+        pen.paint(colourNamed("purple"));
+        pen.text(std::to_string(i + 1) + ". " + games[i], b.w / 2, top + 28, 26, kWhite, true, b.w - 40, true);
+        for (int r = 0; r < 3; ++r) {
+            const double y = top + 55 + r * 65;
+            pen.roundRect(6, y + 4, b.w - 12, 56, 18);
+            pen.paint(lighter(colourNamed("sky"), 0.5 - r * 0.1));
+            pen.ellipse(b.w - 36, y + 32, 18, 18);
+            pen.paint(colourNamed(medals[r]));
+            pen.text(std::to_string(r + 1), b.w - 36, y + 32, 20, kInk);
+        }
+    }
+}
+
+void drawRecordsHeader(Pen& pen, const PictureEntry& e, const DrawContext&) {
+    const Box b = whole(e);
+    const Rgb c = colourNamed(e.params.text("color", "sky"));
+    pen.roundRect(6, 6, b.w - 12, b.h - 12, 36);
+    pen.paint(c);
+    pen.roundRect(18, 96, b.w - 36, b.h - 114, 26);
+    pen.paintFlat(lighter(c, 0.7));
+    pen.star(50, 52, 24, 5, colourNamed("yellow"));
+    pen.star(b.w - 50, 52, 24, 5, colourNamed("yellow"));
+    pen.text(e.params.text("label"), b.w / 2, 52, 44, kWhite, true, b.w - 140, true);
+}
+
+}  // namespace assetgen

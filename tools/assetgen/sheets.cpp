@@ -1,0 +1,205 @@
+#include "sheets.h"
+
+#include "canvas.h"
+#include "stamps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <unordered_map>
+
+namespace assetgen {
+
+namespace {
+
+struct Trimmed {
+    int offsetX = 0, offsetY = 0, w = 1, h = 1;
+    std::vector<std::uint32_t> pixels;  // w * h, premultiplied ARGB
+};
+
+Trimmed trim(const Canvas& c) {
+    int x0 = c.width(), y0 = c.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < c.height(); ++y) {
+        const std::uint32_t* row = c.row(y);
+        for (int x = 0; x < c.width(); ++x) {
+            if ((row[x] >> 24) != 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+        }
+    }
+    Trimmed t;
+    if (x1 < 0) {  // nothing drawn: a 1 x 1 clear picture at (0, 0)
+        t.pixels.assign(1, 0);
+        return t;
+    }
+    t.offsetX = x0;
+    t.offsetY = y0;
+    t.w = x1 - x0 + 1;
+    t.h = y1 - y0 + 1;
+    t.pixels.resize(static_cast<size_t>(t.w) * static_cast<size_t>(t.h));
+    for (int y = 0; y < t.h; ++y) {
+        std::memcpy(&t.pixels[static_cast<size_t>(y) * static_cast<size_t>(t.w)], c.row(y0 + y) + x0,
+                    static_cast<size_t>(t.w) * sizeof(std::uint32_t));
+    }
+    return t;
+}
+
+std::uint64_t pictureKey(const Trimmed& t) {
+    std::string bytes(reinterpret_cast<const char*>(t.pixels.data()), t.pixels.size() * sizeof(std::uint32_t));
+    return fnv1a(bytes, fnv1a(std::to_string(t.w) + "x" + std::to_string(t.h)));
+}
+
+bool samePicture(const Trimmed& a, const Trimmed& b) { return a.w == b.w && a.h == b.h && a.pixels == b.pixels; }
+
+struct Placement { int x = 0, y = 0; };
+
+// Shelf packing, tallest first, with a 2-pixel gap so filtering never bleeds.
+std::vector<Placement> pack(const std::vector<Trimmed>& pics, int& sheetW, int& sheetH) {
+    constexpr int kGap = 2;
+    long long area = 0;
+    int widest = 1;
+    for (const auto& p : pics) {
+        area += static_cast<long long>(p.w + kGap) * (p.h + kGap);
+        widest = std::max(widest, p.w + kGap);
+    }
+    sheetW = std::max(widest, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(area) * 1.15))));
+    std::vector<size_t> order(pics.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return pics[a].h > pics[b].h; });
+    std::vector<Placement> at(pics.size());
+    int x = 0, y = 0, shelf = 0;
+    for (size_t i : order) {
+        if (x + pics[i].w > sheetW) {
+            x = 0;
+            y += shelf + kGap;
+            shelf = 0;
+        }
+        at[i] = {x, y};
+        x += pics[i].w + kGap;
+        shelf = std::max(shelf, pics[i].h);
+    }
+    sheetH = std::max(1, y + shelf);
+    return at;
+}
+
+std::set<int> emptyFrames(const SheetEntry& e) {
+    auto v = e.params.numbers("empty");
+    return {v.begin(), v.end()};
+}
+
+// Which drawn pose each frame shows; a "poses" list maps the first frames, and the
+// frames after it hold pose 1.
+int poseOf(const SheetEntry& e, int frame) {
+    const auto poses = e.params.numbers("poses");
+    if (poses.empty()) return frame;
+    if (frame <= static_cast<int>(poses.size())) return poses[static_cast<size_t>(frame - 1)];
+    return 1;
+}
+
+}  // namespace
+
+bool generateSheet(const SheetEntry& entry, const SheetDescription& d, const std::string& outDir) {
+    auto figure = sheetFigures().find(entry.figure);
+    if (figure == sheetFigures().end()) {
+        std::cerr << "assetgen: " << d.name << ": unknown figure \"" << entry.figure << "\"\n";
+        return false;
+    }
+    // The first frame's box: the description's rectangle unless the manifest moves it.
+    Box rest{static_cast<double>(d.rectX), static_cast<double>(d.rectY), static_cast<double>(d.rectW),
+             static_cast<double>(d.rectH)};
+    if (auto f = entry.params.numbers("first"); f.size() == 4) {
+        rest = {static_cast<double>(f[0]), static_cast<double>(f[1]), static_cast<double>(f[2]),
+                static_cast<double>(f[3])};
+    }
+    const auto empty = emptyFrames(entry);
+
+    std::vector<Trimmed> unique;
+    std::unordered_multimap<std::uint64_t, size_t> byKey;
+    std::vector<size_t> pictureOfFrame;
+    std::vector<Trimmed> frameTrims;  // offsets per frame
+    for (int frame = 1; frame <= d.frames; ++frame) {
+        Canvas c(d.sourceW, d.sourceH);
+        if (!empty.count(frame)) {
+            Pen pen(c.cr(), std::clamp(std::min(rest.w, rest.h) / 32.0, 1.5, 4.0));
+            const int pose = poseOf(entry, frame);
+            const FrameContext ctx{rest, static_cast<double>(d.sourceW), static_cast<double>(d.sourceH), pose, d.frames};
+            // The resting pose is drawn a little past its box and, in the first frame, cut
+            // at the box, so the first frame's drawn pixels are exactly the box.
+            if (frame == 1) {
+                cairo_rectangle(c.cr(), rest.x, rest.y, rest.w, rest.h);
+                cairo_clip(c.cr());
+            }
+            FrameContext grown = ctx;
+            grown.rest = {rest.x - 1.5, rest.y - 1.5, rest.w + 3, rest.h + 3};
+            figure->second(pen, entry, grown);
+        }
+        Trimmed t = trim(c);
+        const std::uint64_t key = pictureKey(t);
+        size_t index = unique.size();
+        auto range = byKey.equal_range(key);
+        for (auto it = range.first; it != range.second; ++it) {
+            if (samePicture(unique[it->second], t)) index = it->second;
+        }
+        Trimmed offsets;
+        offsets.offsetX = t.offsetX;
+        offsets.offsetY = t.offsetY;
+        offsets.w = t.w;
+        offsets.h = t.h;
+        if (index == unique.size()) {
+            byKey.emplace(key, index);
+            unique.push_back(std::move(t));
+        }
+        pictureOfFrame.push_back(index);
+        frameTrims.push_back(std::move(offsets));
+    }
+    if (frameTrims.empty()) return false;
+    const Trimmed& first = frameTrims.front();
+    const bool firstMatches = first.offsetX == static_cast<int>(rest.x) && first.offsetY == static_cast<int>(rest.y) &&
+                              first.w == static_cast<int>(rest.w) && first.h == static_cast<int>(rest.h);
+    if (!firstMatches && !empty.count(1)) {
+        std::cerr << "assetgen: " << d.name << ": first frame drawn at " << first.offsetX << "," << first.offsetY << " "
+                  << first.w << "x" << first.h << " instead of its box\n";
+    }
+
+    int sheetW = 1, sheetH = 1;
+    const auto at = pack(unique, sheetW, sheetH);
+    Canvas sheet(sheetW, sheetH);
+    for (size_t i = 0; i < unique.size(); ++i) {
+        for (int y = 0; y < unique[i].h; ++y) {
+            std::memcpy(sheet.mutableRow(at[i].y + y) + at[i].x,
+                        &unique[i].pixels[static_cast<size_t>(y) * static_cast<size_t>(unique[i].w)],
+                        static_cast<size_t>(unique[i].w) * sizeof(std::uint32_t));
+        }
+    }
+    sheet.markDirty();
+    if (!sheet.savePng(outDir + "/" + d.name + ".png")) return false;
+
+    const std::string framesPath = outDir + "/" + d.name + ".frames.tsv";
+    {
+        std::ofstream out(framesPath + ".part", std::ios::binary);
+        out << "name\toffsetX\toffsetY\tregionX\tregionY\tregionW\tregionH\tsourceW\tsourceH\ttrimmed\n";
+        for (size_t f = 0; f < frameTrims.size(); ++f) {
+            const auto& t = frameTrims[f];
+            const auto& p = at[pictureOfFrame[f]];
+            const bool trimmed = !(t.offsetX == 0 && t.offsetY == 0 && t.w == d.sourceW && t.h == d.sourceH);
+            out << d.set << "-" << (f + 1) << "\t" << t.offsetX << "\t" << t.offsetY << "\t" << p.x << "\t" << p.y << "\t"
+                << t.w << "\t" << t.h << "\t" << d.sourceW << "\t" << d.sourceH << "\t" << (trimmed ? 1 : 0) << "\n";
+        }
+        if (!out) {
+            std::cerr << "assetgen: cannot write " << framesPath << "\n";
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(framesPath + ".part", framesPath, ec);
+    return !ec && firstMatches;
+}
+
+}  // namespace assetgen
