@@ -117,8 +117,7 @@ std::vector<std::string> Harness::soundsStarted(double sinceMs) const {
         if (e.timeMs + 1e-6 < sinceMs || e.text.rfind("sound start", 0) != 0) continue;
         const auto at = e.text.find("file=");
         if (at == std::string::npos) continue;
-        const auto end = e.text.find(' ', at);
-        out.push_back(e.text.substr(at + 5, end == std::string::npos ? std::string::npos : end - at - 5));
+        out.push_back(e.text.substr(at + 5));  // the file is last: its name may hold spaces
     }
     return out;
 }
