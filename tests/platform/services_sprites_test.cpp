@@ -235,6 +235,17 @@ TEST_F(SpritesTest, TrimmedFramesDrawAtTheirOffsetAroundTheReferencePoint) {
     EXPECT_EQ(kRed, pixelAt(107, 53));
     EXPECT_EQ(kBlack, pixelAt(104, 52));
 
+    // Touches find it where it is drawn: its untrimmed frame, from the reference point on.
+    int touches = 0;
+    g->setTouchListener([&](plat::TouchEvent&) { return ++touches, true; });
+    harness->tap(118, 68);
+    EXPECT_EQ(2, touches);
+    harness->tap(95, 45);  // inside a frame centred on (x, y), but not where this one lies
+    EXPECT_EQ(2, touches);
+    auto b = g->contentBounds();
+    EXPECT_DOUBLE_EQ(100, b.xMin);
+    EXPECT_DOUBLE_EQ(70, b.yMax);
+
     factory->dispose();
     EXPECT_EQ(kBlack, pixelAt(107, 53));  // its sheet is gone: the figure disappears
 }
