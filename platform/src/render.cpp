@@ -353,37 +353,107 @@ Rect opaqueBox(Renderer& r, const std::string& picture) {
     return box;
 }
 
+void drawObject(Renderer& r, const DisplayObject& obj, const Affine& parentM, double parentAlpha);
+
+// Size of what is being drawn into (the window, the offscreen surface or a mask layer), in pixels.
+void targetSize(Renderer& r, int& w, int& h) {
+    w = h = 0;
+    if (SDL_Texture* t = SDL_GetRenderTarget(r.sdl))
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    else
+        SDL_GetRendererOutputSize(r.sdl, &w, &h);
+}
+
+// A masked group: its content is drawn into a layer of the size of the mask's opaque box, the
+// layer's alpha is multiplied by the mask's, and the layer is drawn in place.
+void drawMasked(Renderer& r, const Group& g, const Affine& m, double alpha) {
+    const Rect o = opaqueBox(r, g.maskPicture());
+    const double mx = g.maskX - g.maskW() / 2 + o.x * g.maskW(), my = g.maskY - g.maskH() / 2 + o.y * g.maskH();
+    const double mw = o.w * g.maskW(), mh = o.h * g.maskH();
+    double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
+    const double cx[4] = {mx, mx + mw, mx + mw, mx}, cy[4] = {my, my, my + mh, my + mh};
+    for (int i = 0; i < 4; ++i) {
+        double ox, oy;
+        m.apply(cx[i], cy[i], ox, oy);
+        x0 = std::min(x0, ox), y0 = std::min(y0, oy), x1 = std::max(x1, ox), y1 = std::max(y1, oy);
+    }
+    int tw = 0, th = 0;
+    targetSize(r, tw, th);
+    const int px0 = std::clamp(int(std::floor(x0 * r.scaleX)), 0, tw), py0 = std::clamp(int(std::floor(y0 * r.scaleY)), 0, th);
+    const int px1 = std::clamp(int(std::ceil(x1 * r.scaleX)), 0, tw), py1 = std::clamp(int(std::ceil(y1 * r.scaleY)), 0, th);
+    const int w = px1 - px0, h = py1 - py0;
+    if (w <= 0 || h <= 0) return;
+
+    TextureRef mask = r.picture(g.maskPicture());
+    SDL_Texture* prev = SDL_GetRenderTarget(r.sdl);
+    SDL_Texture* layer = mask && mask->pixels ? SDL_CreateTexture(r.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h)
+                                              : nullptr;
+    const Rect savedClip = r.clip;
+    if (!layer || SDL_SetRenderTarget(r.sdl, layer) != 0) {  // no layer: clip to the box only
+        if (layer) SDL_DestroyTexture(layer);
+        r.clip = {px0 / r.scaleX, py0 / r.scaleY, w / r.scaleX, h / r.scaleY};
+        setClip(r, r.clip);
+        for (const auto& c : g.children()) drawObject(r, *c, m, alpha);
+        r.clip = savedClip;
+        setClip(r, r.clip);
+        return;
+    }
+    SDL_RenderSetClipRect(r.sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(r.sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r.sdl, 0, 0, 0, 0);
+    SDL_RenderClear(r.sdl);
+    SDL_SetRenderDrawBlendMode(r.sdl, SDL_BLENDMODE_BLEND);
+    r.clip = {0, 0, -1, -1};
+    const Affine shifted = Affine::translate(-px0 / r.scaleX, -py0 / r.scaleY) * m;
+    for (const auto& c : g.children()) drawObject(r, *c, shifted, alpha);
+    std::vector<Uint8> px(std::size_t(w) * std::size_t(h) * 4);
+    const bool read = SDL_RenderReadPixels(r.sdl, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) == 0;
+    SDL_SetRenderTarget(r.sdl, prev);
+    SDL_DestroyTexture(layer);
+    r.clip = savedClip;
+    setClip(r, r.clip);
+    if (!read) return;
+
+    // Layer pixels were blended onto transparent black: their colour is premultiplied.
+    SDL_Surface* ms = mask->pixels;
+    const Affine toGroup = m.inverse();
+    const double left = g.maskX - g.maskW() / 2, top = g.maskY - g.maskH() / 2;
+    SDL_LockSurface(ms);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Uint8* p = &px[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4];
+            if (p[3] == 0) continue;
+            double lx, ly;
+            toGroup.apply((px0 + x + 0.5) / r.scaleX, (py0 + y + 0.5) / r.scaleY, lx, ly);
+            const double u = (lx - left) / g.maskW(), v = (ly - top) / g.maskH();
+            int maskA = 0;
+            if (u >= 0 && v >= 0 && u < 1 && v < 1) {
+                const int sx = std::min(ms->w - 1, int(u * ms->w)), sy = std::min(ms->h - 1, int(v * ms->h));
+                maskA = static_cast<const Uint8*>(ms->pixels)[sy * ms->pitch + sx * 4 + 3];
+            }
+            for (int k = 0; k < 3; ++k) p[k] = Uint8(std::min(255, p[k] * 255 / p[3]));
+            p[3] = Uint8(p[3] * maskA / 255);
+        }
+    SDL_UnlockSurface(ms);
+    SDL_Texture* out = SDL_CreateTexture(r.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!out) return;
+    SDL_UpdateTexture(out, nullptr, px.data(), w * 4);
+    SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+    const SDL_Rect dst{px0, py0, w, h};
+    SDL_RenderCopy(r.sdl, out, nullptr, &dst);
+    SDL_DestroyTexture(out);
+}
+
 void drawObject(Renderer& r, const DisplayObject& obj, const Affine& parentM, double parentAlpha) {
     if (!obj.isVisible) return;
     const double alpha = parentAlpha * std::clamp(obj.alpha, 0.0, 1.0);
     const Affine m = parentM * localTransform(obj);
     if (auto* g = dynamic_cast<const Group*>(&obj)) {
-        const Rect savedClip = r.clip;
         if (!g->maskPicture().empty()) {
-            // Drawing is clipped to the box of the mask's opaque pixels, seen from the stage.
-            double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
-            const Rect o = opaqueBox(r, g->maskPicture());
-            const double mx = g->maskX - g->maskW() / 2 + o.x * g->maskW(), my = g->maskY - g->maskH() / 2 + o.y * g->maskH();
-            const double mw = o.w * g->maskW(), mh = o.h * g->maskH();
-            const double cx[4] = {mx, mx + mw, mx + mw, mx};
-            const double cy[4] = {my, my, my + mh, my + mh};
-            for (int i = 0; i < 4; ++i) {
-                double ox, oy;
-                m.apply(cx[i], cy[i], ox, oy);
-                x0 = std::min(x0, ox), y0 = std::min(y0, oy), x1 = std::max(x1, ox), y1 = std::max(y1, oy);
-            }
-            if (savedClip.w >= 0) {
-                x0 = std::max(x0, savedClip.x), y0 = std::max(y0, savedClip.y);
-                x1 = std::min(x1, savedClip.x + savedClip.w), y1 = std::min(y1, savedClip.y + savedClip.h);
-            }
-            r.clip = {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
-            setClip(r, r.clip);
+            drawMasked(r, *g, m, alpha);
+            return;
         }
         for (const auto& c : g->children()) drawObject(r, *c, m, alpha);
-        if (!g->maskPicture().empty()) {
-            r.clip = savedClip;
-            setClip(r, r.clip);
-        }
         return;
     }
     if (auto it = kindDrawers().find(obj.kind()); it != kindDrawers().end()) {

@@ -79,26 +79,47 @@ TEST(CoreRender, MissingPictureIsNamedOnTheConsoleAndDrawnAsAPlaceholder) {
     EXPECT_FALSE(h.findPicture("nowhere.png").empty());
 }
 
-TEST(CoreRender, MaskClipsDrawingToItsOpaquePart) {
+TEST(CoreRender, MaskLetsThroughOnlyItsOpaquePixels) {
     coretest::TempAssets assets;
-    // Opaque on its left 8 of 10 columns: the clip ends 80 units into the 100-unit mask.
-    ASSERT_TRUE(coretest::writePng(assets.path("window.png"), 10, 10, {255, 255, 255, 255}, 8));
+    // A 10 x 10 ring: opaque border two pixels wide around a transparent middle.
+    {
+        SDL_Surface* ring = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(ring, nullptr);
+        SDL_FillRect(ring, nullptr, SDL_MapRGBA(ring->format, 255, 255, 255, 255));
+        SDL_Rect hole{2, 2, 6, 6};
+        SDL_FillRect(ring, &hole, SDL_MapRGBA(ring->format, 0, 0, 0, 0));
+        ASSERT_EQ(IMG_SavePNG(ring, assets.path("ring.png").c_str()), 0);
+        SDL_FreeSurface(ring);
+    }
     Harness h(assets.options());
+    newRect(stage(), 0, 0, 1024, 600)->fill = {0, 0, 1, 1};
     auto g = newGroup(stage());
     g->x = 100;
     newRect(g, 0, 0, 400, 400)->fill = {1, 0, 0, 1};
-    g->setMask("window.png", 100, 100);
+    auto glass = newRect(g, 0, 0, 10, 100);  // half see-through, over the red
+    glass->fill = {0, 1, 0, 1};
+    glass->alpha = 0.5;
+    g->setMask("ring.png", 100, 100);  // the ring spans x 100..200, y 0..100 on the stage
     g->maskX = 50;
     g->maskY = 50;
     const std::string file = assets.path("mask.png");
     ASSERT_TRUE(h.screenshot(file));
     Picture shot(file);
     ASSERT_TRUE(shot.ok());
-    EXPECT_TRUE(coretest::near(shot.at(150, 50), {255, 0, 0, 255}));
-    EXPECT_TRUE(coretest::near(shot.at(175, 50), {255, 0, 0, 255}));
-    EXPECT_TRUE(coretest::near(shot.at(185, 50), {0, 0, 0, 255}));
-    EXPECT_TRUE(coretest::near(shot.at(250, 50), {0, 0, 0, 255}));
-    EXPECT_TRUE(coretest::near(shot.at(150, 150), {0, 0, 0, 255}));
+    EXPECT_TRUE(coretest::near(shot.at(150, 10), {255, 0, 0, 255}));   // border
+    EXPECT_TRUE(coretest::near(shot.at(190, 50), {255, 0, 0, 255}));
+    EXPECT_TRUE(coretest::near(shot.at(150, 50), {0, 0, 255, 255}));   // the hole shows what is below
+    EXPECT_TRUE(coretest::near(shot.at(250, 50), {0, 0, 255, 255}));   // beyond the mask
+    EXPECT_TRUE(coretest::near(shot.at(150, 150), {0, 0, 255, 255}));
+    EXPECT_TRUE(coretest::near(shot.at(105, 50), {128, 127, 0, 255}, 12));  // half green over red
+
+    // Turned with its group, the mask turns too: the border now lies left of x = 100.
+    g->rotation = 90;
+    ASSERT_TRUE(h.screenshot(file));
+    Picture turned(file);
+    EXPECT_TRUE(coretest::near(turned.at(10, 10), {255, 0, 0, 255}));
+    EXPECT_TRUE(coretest::near(turned.at(50, 50), {0, 0, 255, 255}));
+    EXPECT_TRUE(coretest::near(turned.at(150, 10), {0, 0, 255, 255}));
 }
 
 TEST(CoreRender, TextureMemoryIsCountedAndUnusedTexturesReleased) {
