@@ -12,13 +12,14 @@ namespace wordnauts {
 
 using namespace hra1hodnoty;
 
-Hra1Stav hra1;
-plat::FactoryRef hra1AlienSprity, hra1OpakSprity;
-ZivotHry hra1Zivot;
+Hra1Stav& hra1 = *new Hra1Stav;
+plat::FactoryRef& hra1AlienSprity = *new plat::FactoryRef;
+plat::FactoryRef& hra1OpakSprity = *new plat::FactoryRef;
+ZivotHry& hra1Zivot = *new ZivotHry;
 
 namespace {
 
-BackKey hra1Klic;
+BackKey& hra1Klic = *new BackKey;
 
 const HraRamec& ramec() { return ramecHry(1); }
 
@@ -61,6 +62,15 @@ void vytvorHvezdy() {
 }
 
 }  // namespace
+
+void nastavStavHry1() {
+    hra1Zivot.skonci();
+    hra1Zivot = ZivotHry{};
+    hra1Klic = BackKey{};
+    hra1 = {};
+    hra1AlienSprity.reset();
+    hra1OpakSprity.reset();
+}
 
 void spustHru1() {
     hra1Zivot.zacni();

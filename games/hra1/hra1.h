@@ -45,9 +45,14 @@ struct Hra1Stav {
     int hybaniKrok = 0, hybanaKarta = 0;
 };
 
-extern Hra1Stav hra1;
-extern plat::FactoryRef hra1AlienSprity, hra1OpakSprity;
-extern ZivotHry hra1Zivot;
+// Held for the whole process and never destroyed at its exit: they hold engine objects, and the
+// engine's own state may be gone by then.
+extern Hra1Stav& hra1;
+extern plat::FactoryRef& hra1AlienSprity;
+extern plat::FactoryRef& hra1OpakSprity;
+extern ZivotHry& hra1Zivot;
+// Load values, for a fresh engine: no state, no factories held.
+void nastavStavHry1();
 
 // Frame routines.
 void hra1AddKeyBack();

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "games/hra1/hra1.h"
 #include "shell/app_main.h"
 #include "shell/rekordy.h"
 #include "shell/screens.h"
@@ -99,6 +100,7 @@ void GameTest::startModule(const std::string& settings) {
     writeDoc("settings.dat", settings);
     h->start([] {
         pripravHlavniModul();
+        nastavStavHry1();
         zjistiNastaveni();
         hudbaPlaying = false;
     });

@@ -38,6 +38,16 @@ TEST_F(Hra1Screens, GridClearedCardAndWinScene) {
     EXPECT_EQ(h->findPicture("hra1Karta.png").size(), 16u);
     shot("hra1_grid.png");
 
+    // The repeat says the word again with the sparkles, which go when it has ended.
+    h->tap(849 + 40, 480 + 35);
+    h->advance(50);
+    ASSERT_TRUE(hra1.opakJiskry);
+    EXPECT_TRUE(hra1.opakJiskry->isVisible);
+    EXPECT_TRUE(hra1.opakJiskry->isPlaying());
+    shot("hra1_repeat.png");
+    ASSERT_TRUE(h->advanceUntil([&] { return !hra1.opakJiskry->isVisible; }, 5000));
+    EXPECT_FALSE(hra1.opakJiskry->isPlaying());
+
     ASSERT_TRUE(tapSpokenCard());
     h->advance(500);
     ASSERT_EQ(g.alieny->numChildren(), 1u);
