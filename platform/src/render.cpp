@@ -201,6 +201,28 @@ SDL_Color vertexColor(Color c, double alpha) {
 
 void Renderer::drawPicture(const TextureRef& t, const SDL_Rect& src, const Affine& m, double alpha, Color tint) {
     if (!t || !t->tex || alpha <= 0) return;
+    // Without skew the plain copy is much cheaper than triangles, above all in software. The
+    // test is on the output transform: a stretched window can skew a turned picture.
+    const Affine out = Affine::scale(scaleX, scaleY) * m;
+    const double det = out.a * out.d - out.b * out.c;
+    if (std::fabs(out.a * out.c + out.b * out.d) < 1e-9 * (1 + std::fabs(det)) && std::fabs(det) > 1e-12) {
+        const SDL_Color col = vertexColor(tint, alpha);
+        SDL_SetTextureColorMod(t->tex, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(t->tex, col.a);
+        const double w = std::hypot(out.a, out.b), h = std::hypot(out.c, out.d);
+        double cx, cy;
+        out.apply(0.5, 0.5, cx, cy);
+        const SDL_FRect dst{float(cx - w / 2), float(cy - h / 2), float(w), float(h)};
+        const bool flip = det < 0;  // a mirrored picture: flipped, then turned
+        const double angle = std::atan2(flip ? -out.b : out.b, flip ? -out.a : out.a) * 180.0 / M_PI;
+        if (std::fabs(angle) < 1e-9 && !flip)
+            SDL_RenderCopyF(sdl, t->tex, &src, &dst);
+        else
+            SDL_RenderCopyExF(sdl, t->tex, &src, &dst, angle, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        SDL_SetTextureColorMod(t->tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t->tex, 255);
+        return;
+    }
     const float u0 = float(src.x) / float(t->w), v0 = float(src.y) / float(t->h);
     const float u1 = float(src.x + src.w) / float(t->w), v1 = float(src.y + src.h) / float(t->h);
     const SDL_Color col = vertexColor(tint, alpha);

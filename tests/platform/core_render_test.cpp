@@ -50,6 +50,28 @@ TEST(CoreRender, ScreenshotShowsPicturesShapesAndTextInPlace) {
     EXPECT_GT(yellow, 200);  // the text's strokes, in its colour
 }
 
+TEST(CoreRender, NegativeScaleMirrorsAndTurnsAboutTheReferencePoint) {
+    coretest::TempAssets assets;
+    ASSERT_TRUE(coretest::writePng(assets.path("half.png"), 20, 10, {255, 0, 0, 255}, 10));  // left half red
+    Harness h(assets.options());
+    auto mirrored = newImage(stage(), "half.png", 100, 50);
+    mirrored->x = 500;
+    mirrored->xScale = -1;  // spans 400..500, its left half now on the right
+    auto turned = newImage(stage(), "half.png", 100, 50);
+    turned->setReferencePoint(RefPoint::Center);
+    turned->x = 200;
+    turned->y = 300;
+    turned->rotation = 90;  // its left half now on top
+    const std::string file = assets.path("mirror.png");
+    ASSERT_TRUE(h.screenshot(file));
+    Picture shot(file);
+    ASSERT_TRUE(shot.ok());
+    EXPECT_TRUE(coretest::near(shot.at(475, 25), {255, 0, 0, 255}));
+    EXPECT_TRUE(coretest::near(shot.at(425, 25), {0, 0, 0, 255}));
+    EXPECT_TRUE(coretest::near(shot.at(200, 270), {255, 0, 0, 255}));
+    EXPECT_TRUE(coretest::near(shot.at(200, 330), {0, 0, 0, 255}));
+}
+
 TEST(CoreRender, MissingPictureIsNamedOnTheConsoleAndDrawnAsAPlaceholder) {
     coretest::TempAssets assets;
     Harness h(assets.options());
