@@ -1,6 +1,7 @@
 #include "game_support.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -52,6 +53,10 @@ const std::string& assetsDir() {
             {"test_mluveni.mp3", kMluveniMs},
         };
         for (const auto& [name, ms] : sounds) writeWav(d / name, ms);
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(fs::temp_directory_path() / ("wordnauts-games-assets-" + std::to_string(::getpid())), ec);
+        });
         return d.string();
     }();
     return dir;
