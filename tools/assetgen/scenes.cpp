@@ -303,8 +303,12 @@ GridPlace gridPlace(int category, int n) {
 void drawWordGrid(Pen& pen, const PictureEntry& e, const DrawContext& context) {
     const Box b = whole(e);
     const int category = e.params.number("category", 1);
+    // A soft card under the words, edged in colour rather than ink so no line runs
+    // through the grid.
     pen.roundRect(6, 60, b.w - 12, b.h - 66, 40);
-    pen.paint(kCream, 0.96);
+    pen.fill(kCream, 0.96);
+    pen.roundRect(6, 60, b.w - 12, b.h - 66, 40);
+    pen.stroke(colourNamed("orange"), 5);
     auto it = context.words.find(category);
     if (it == context.words.end()) return;
     const auto& words = it->second;

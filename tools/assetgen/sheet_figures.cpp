@@ -248,9 +248,8 @@ void pressFrame(Pen& pen, const SheetEntry& e, const FrameContext& c) {
 
 void smokeFrame(Pen& pen, const SheetEntry& e, const FrameContext& c) {
     const double w = c.sourceW, h = c.sourceH;
-    const int k = c.frame - 3;  // the first two frames are empty
-    const int n = c.frames - 2;
-    const double t = static_cast<double>(k) / n;
+    // Frames 1 and 2 are empty; from frame 3 the clouds rise until the last frame.
+    const double t = static_cast<double>(c.frame - 2) / (c.frames - 1);
     const Rgb col = colourOf(e, "grey");
     for (int i = 0; i < 5; ++i) {
         const double p = t * 1.4 - i * 0.12;
@@ -297,10 +296,11 @@ void leverFrame(Pen& pen, const SheetEntry& e, const FrameContext& c) {
 
 void puffFrame(Pen& pen, const SheetEntry& e, const FrameContext& c) {
     const double w = c.sourceW, h = c.sourceH;
-    const double t = static_cast<double>(c.frame - 2) / std::max(1, c.frames - 3);
+    // Frame 1 and the last frame are empty; the puffs rise in between.
+    const double t = static_cast<double>(c.frame - 1) / (c.frames - 1);
     const Rgb col = colourOf(e, "sky");
     for (int i = 0; i < 3; ++i) {
-        const double p = t * 1.3 - i * 0.15;
+        const double p = t - i * 0.12;
         if (p <= 0 || p >= 1) continue;
         const double r = w * (0.12 + 0.2 * p);
         pen.ellipse(w * 0.5 + (i - 1) * w * 0.12, h - r - p * (h - 2 * r), r, r * 0.85);

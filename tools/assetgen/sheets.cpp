@@ -51,6 +51,21 @@ Trimmed trim(const Canvas& c) {
     return t;
 }
 
+std::vector<std::uint32_t> pixelsOf(const Canvas& c) {
+    std::vector<std::uint32_t> out;
+    out.reserve(static_cast<size_t>(c.width()) * static_cast<size_t>(c.height()));
+    for (int y = 0; y < c.height(); ++y) out.insert(out.end(), c.row(y), c.row(y) + c.width());
+    return out;
+}
+
+void setPixels(Canvas& c, const std::vector<std::uint32_t>& pixels) {
+    for (int y = 0; y < c.height(); ++y) {
+        std::memcpy(c.mutableRow(y), &pixels[static_cast<size_t>(y) * static_cast<size_t>(c.width())],
+                    static_cast<size_t>(c.width()) * sizeof(std::uint32_t));
+    }
+    c.markDirty();
+}
+
 std::uint64_t pictureKey(const Trimmed& t) {
     std::string bytes(reinterpret_cast<const char*>(t.pixels.data()), t.pixels.size() * sizeof(std::uint32_t));
     return fnv1a(bytes, fnv1a(std::to_string(t.w) + "x" + std::to_string(t.h)));
@@ -120,6 +135,10 @@ bool generateSheet(const SheetEntry& entry, const SheetDescription& d, const std
     }
     const auto empty = emptyFrames(entry);
 
+    // Drawn unclipped, the resting pose is the first frame's drawing before its cut; any
+    // later frame that draws exactly that shows the first frame's picture.
+    std::vector<std::uint32_t> restUncut;
+    std::vector<std::uint32_t> restCut;
     std::vector<Trimmed> unique;
     std::unordered_multimap<std::uint64_t, size_t> byKey;
     std::vector<size_t> pictureOfFrame;
@@ -127,18 +146,29 @@ bool generateSheet(const SheetEntry& entry, const SheetDescription& d, const std
     for (int frame = 1; frame <= d.frames; ++frame) {
         Canvas c(d.sourceW, d.sourceH);
         if (!empty.count(frame)) {
-            Pen pen(c.cr(), std::clamp(std::min(rest.w, rest.h) / 32.0, 1.5, 4.0));
-            const int pose = poseOf(entry, frame);
-            const FrameContext ctx{rest, static_cast<double>(d.sourceW), static_cast<double>(d.sourceH), pose, d.frames};
-            // The resting pose is drawn a little past its box and, in the first frame, cut
-            // at the box, so the first frame's drawn pixels are exactly the box.
+            // The figure is drawn a little past its box; the first frame is cut at the box,
+            // so its drawn pixels are exactly the box.
+            const FrameContext ctx{{rest.x - 1.5, rest.y - 1.5, rest.w + 3, rest.h + 3},
+                                   static_cast<double>(d.sourceW), static_cast<double>(d.sourceH),
+                                   poseOf(entry, frame), d.frames};
+            auto drawInto = [&](Canvas& target, bool cut) {
+                Pen pen(target.cr(), std::clamp(std::min(rest.w, rest.h) / 32.0, 1.5, 4.0));
+                if (cut) {
+                    cairo_rectangle(target.cr(), rest.x, rest.y, rest.w, rest.h);
+                    cairo_clip(target.cr());
+                }
+                figure->second(pen, entry, ctx);
+                cairo_reset_clip(target.cr());
+            };
+            drawInto(c, false);
+            const std::vector<std::uint32_t> drawn = pixelsOf(c);
             if (frame == 1) {
-                cairo_rectangle(c.cr(), rest.x, rest.y, rest.w, rest.h);
-                cairo_clip(c.cr());
+                restUncut = drawn;
+                Canvas cut(d.sourceW, d.sourceH);
+                drawInto(cut, true);
+                restCut = pixelsOf(cut);
             }
-            FrameContext grown = ctx;
-            grown.rest = {rest.x - 1.5, rest.y - 1.5, rest.w + 3, rest.h + 3};
-            figure->second(pen, entry, grown);
+            if (drawn == restUncut) setPixels(c, restCut);
         }
         Trimmed t = trim(c);
         const std::uint64_t key = pictureKey(t);

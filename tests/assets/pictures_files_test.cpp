@@ -1,0 +1,114 @@
+// After the build: the manifest covers the checklist, and every picture it names exists
+// with its stated pixel size and file type.
+#include "pictures_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+
+namespace wordnauts::pictures_test {
+namespace {
+
+struct ChecklistRow {
+    std::string name, kind, width, height;
+};
+std::vector<ChecklistRow> checklist() {
+    std::vector<ChecklistRow> rows;
+    for (const auto& r : readTsv(sourcePath("assets/checklist.tsv"), "name\t")) {
+        if (r.size() >= 4) rows.push_back({r[0], r[1], r[2], r[3]});
+    }
+    return rows;
+}
+bool isFileName(const std::string& name) { return !name.empty() && name[0] != '(' && name[0] != '<'; }
+
+TEST(PicturesManifest, CoversEveryPictureAndSheetOfTheChecklist) {
+    std::set<std::string> pictures;
+    for (const auto& p : manifestPictures()) pictures.insert(p.name);
+    std::set<std::string> sheets;
+    for (const auto& r : readTsv(sourcePath("assets/manifest/sheets.tsv"), "description\t")) sheets.insert(r[0] + ".png");
+
+    int pictureRows = 0, sheetRows = 0;
+    for (const auto& row : checklist()) {
+        if (!isFileName(row.name)) continue;
+        if (row.kind == "picture") {
+            ++pictureRows;
+            EXPECT_TRUE(pictures.count(row.name)) << row.name << " has no manifest entry";
+        } else if (row.kind == "sheet") {
+            ++sheetRows;
+            EXPECT_TRUE(sheets.count(row.name)) << row.name << " has no sheet entry";
+        }
+    }
+    EXPECT_EQ(pictureRows, 506);
+    EXPECT_EQ(sheetRows, 61);
+}
+
+TEST(PicturesManifest, SizesAreTheChecklistsWhereItStatesThem) {
+    std::map<std::string, ManifestPicture> byName;
+    for (const auto& p : manifestPictures()) byName[p.name] = p;
+    for (const auto& row : checklist()) {
+        if (row.kind != "picture" || !byName.count(row.name) || row.width == "?") continue;
+        const auto& p = byName[row.name];
+        EXPECT_EQ(p.width, std::atoi(row.width.c_str())) << row.name;
+        EXPECT_EQ(p.height, std::atoi(row.height.c_str())) << row.name;
+    }
+}
+
+TEST(PicturesManifest, NamesAreUniqueAndEveryEntryHasAKindAndAPositiveSize) {
+    std::set<std::string> seen;
+    for (const auto& p : manifestPictures()) {
+        EXPECT_TRUE(seen.insert(p.name).second) << "twice: " << p.name;
+        EXPECT_FALSE(p.kind.empty()) << p.name;
+        EXPECT_GT(p.width, 0) << p.name;
+        EXPECT_GT(p.height, 0) << p.name;
+    }
+}
+
+TEST(GeneratedPictures, EachExistsWithItsStatedSizeAndFileType) {
+    int checked = 0;
+    for (const auto& p : manifestPictures()) {
+        const bool jpeg = p.name.ends_with(".jpg");
+        const auto size = jpeg ? jpegSize(assetPath(p.name)) : pngSize(assetPath(p.name));
+        ASSERT_TRUE(size.has_value()) << p.name << " is missing or not a " << (jpeg ? "JPEG" : "PNG");
+        EXPECT_EQ(*size, (Size{p.width, p.height})) << p.name;
+        ++checked;
+    }
+    EXPECT_GE(checked, 507);
+}
+
+TEST(GeneratedPictures, PicturesAreNotBlank) {
+    // A drawing primitive that draws nothing would leave a fully clear picture.
+    for (const auto& p : manifestPictures()) {
+        const auto px = loadPixels(assetPath(p.name));
+        ASSERT_TRUE(px.has_value()) << p.name;
+        size_t visible = 0;
+        for (auto v : px->argb) visible += (v >> 24) > 16;
+        EXPECT_GT(visible, px->argb.size() / 50) << p.name << " is almost empty";
+    }
+}
+
+// A two-frame control's second frame is its pressed (or other) state: visibly different.
+TEST(GeneratedPictures, SecondFramesOfControlsDifferFromFirstFrames) {
+    std::set<std::string> names;
+    for (const auto& p : manifestPictures()) {
+        if (p.params.find("state=") != std::string::npos) names.insert(p.name);
+    }
+    int pairs = 0;
+    for (const auto& name : names) {
+        for (const auto& [one, two] : {std::pair{"1.png", "2.png"}, std::pair{"_1.png", "_2.png"}, std::pair{"a.png", "b.png"}}) {
+            if (!name.ends_with(one)) continue;
+            const std::string other = name.substr(0, name.size() - std::string(one).size()) + two;
+            if (!names.count(other)) continue;
+            const auto a = loadPixels(assetPath(name));
+            const auto b = loadPixels(assetPath(other));
+            ASSERT_TRUE(a && b) << name;
+            EXPECT_GT(meanDifference(*a, *b), 4.0) << name << " and " << other << " look alike";
+            ++pairs;
+        }
+    }
+    EXPECT_GT(pairs, 90);
+}
+
+}  // namespace
+}  // namespace wordnauts::pictures_test

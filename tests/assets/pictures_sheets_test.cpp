@@ -1,0 +1,161 @@
+// After the build: every sheet picture and its frame records obey the sheet rules and
+// match the catalogue.
+#include "pictures_support.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace wordnauts::pictures_test {
+namespace {
+
+constexpr const char* kHeader = "name\toffsetX\toffsetY\tregionX\tregionY\tregionW\tregionH\tsourceW\tsourceH\ttrimmed";
+
+using Region = std::tuple<int, int, int, int>;
+Region regionOf(const FrameRow& f) { return {f.regionX, f.regionY, f.regionW, f.regionH}; }
+
+class EverySheet : public ::testing::TestWithParam<CatalogueRow> {};
+
+TEST_P(EverySheet, RecordsMatchTheCatalogueAndTheRules) {
+    const CatalogueRow& d = GetParam();
+    std::string header;
+    const auto rows = frameRows(d.name, &header);
+    EXPECT_EQ(header, kHeader);
+    ASSERT_EQ(static_cast<int>(rows.size()), d.frames);
+    const auto sheet = pngSize(assetPath(d.name + ".png"));
+    ASSERT_TRUE(sheet.has_value()) << d.name << ".png";
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const FrameRow& f = rows[i];
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(f.name, d.set + "-" + std::to_string(i + 1));
+        EXPECT_EQ(f.sourceW, d.sourceW);
+        EXPECT_EQ(f.sourceH, d.sourceH);
+        EXPECT_GE(f.offsetX, 0);
+        EXPECT_GE(f.offsetY, 0);
+        EXPECT_GE(f.regionW, 1);
+        EXPECT_GE(f.regionH, 1);
+        EXPECT_LE(f.offsetX + f.regionW, d.sourceW);
+        EXPECT_LE(f.offsetY + f.regionH, d.sourceH);
+        EXPECT_GE(f.regionX, 0);
+        EXPECT_GE(f.regionY, 0);
+        EXPECT_LE(f.regionX + f.regionW, sheet->width);
+        EXPECT_LE(f.regionY + f.regionH, sheet->height);
+        const bool full = f.offsetX == 0 && f.offsetY == 0 && f.regionW == d.sourceW && f.regionH == d.sourceH;
+        EXPECT_EQ(f.trimmed, full ? 0 : 1);
+    }
+}
+
+// The stored pictures: trimmed tight (each edge of a drawn region holds a drawn pixel),
+// stored once (no two regions hold the same picture), never overlapping, and moving (a
+// sheet holds more than one picture).
+TEST_P(EverySheet, StoredPicturesAreTrimmedUniqueAndMove) {
+    const CatalogueRow& d = GetParam();
+    const auto rows = frameRows(d.name);
+    const auto sheet = loadPixels(assetPath(d.name + ".png"));
+    ASSERT_TRUE(sheet.has_value());
+    std::set<Region> regions;
+    for (const auto& f : rows) regions.insert(regionOf(f));
+    EXPECT_GE(regions.size(), 2u) << d.name << " does not move";
+
+    std::vector<Region> list(regions.begin(), regions.end());
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto [x, y, w, h] = list[i];
+        if (x + w > sheet->width || y + h > sheet->height) continue;  // reported by the other test
+        if (w == 1 && h == 1 && sheet->alpha(x, y) == 0) continue;    // an empty frame
+        bool top = false, bottom = false, left = false, right = false;
+        for (int k = 0; k < w; ++k) {
+            top |= sheet->alpha(x + k, y) > 0;
+            bottom |= sheet->alpha(x + k, y + h - 1) > 0;
+        }
+        for (int k = 0; k < h; ++k) {
+            left |= sheet->alpha(x, y + k) > 0;
+            right |= sheet->alpha(x + w - 1, y + k) > 0;
+        }
+        EXPECT_TRUE(top && bottom && left && right) << d.name << ": region " << x << "," << y << " is not trimmed";
+        for (size_t j = i + 1; j < list.size(); ++j) {
+            const auto [x2, y2, w2, h2] = list[j];
+            const bool apart = x + w <= x2 || x2 + w2 <= x || y + h <= y2 || y2 + h2 <= y;
+            EXPECT_TRUE(apart) << d.name << ": regions overlap";
+            if (w != w2 || h != h2 || x2 + w2 > sheet->width || y2 + h2 > sheet->height) continue;
+            bool same = true;
+            for (int yy = 0; yy < h && same; ++yy) {
+                for (int xx = 0; xx < w && same; ++xx) same = sheet->at(x + xx, y + yy) == sheet->at(x2 + xx, y2 + yy);
+            }
+            EXPECT_FALSE(same) << d.name << ": one picture stored twice";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, EverySheet, ::testing::ValuesIn(catalogue()),
+                         [](const ::testing::TestParamInfo<CatalogueRow>& row) {
+                             std::string n = row.param.name;
+                             for (auto& c : n) {
+                                 if (c == '@') c = '_';
+                             }
+                             return n;
+                         });
+
+TEST(SheetFirstFrames, EqualTheRectangleExceptTheThreeNamedOnes) {
+    struct First { int x, y, w, h; };
+    // Offsets and sizes of the first frames that are not the rectangle; -1 leaves a value open.
+    const std::map<std::string, First> exceptions = {
+        {"hra1Alien14", {3, 34, -1, -1}},
+        {"hra1Alien6", {15, 1, -1, -1}},
+        {"hra1OpakJiskry@2", {-1, -1, 305, 206}},
+    };
+    for (const auto& d : catalogue()) {
+        const auto rows = frameRows(d.name);
+        ASSERT_FALSE(rows.empty()) << d.name;
+        const FrameRow& f = rows.front();
+        auto it = exceptions.find(d.name);
+        if (it == exceptions.end()) {
+            EXPECT_EQ(std::make_tuple(f.offsetX, f.offsetY, f.regionW, f.regionH),
+                      std::make_tuple(d.rectX, d.rectY, d.rectW, d.rectH))
+                << d.name;
+            continue;
+        }
+        const First& e = it->second;
+        if (e.x >= 0) {
+            EXPECT_EQ(std::make_pair(f.offsetX, f.offsetY), std::make_pair(e.x, e.y)) << d.name;
+        }
+        if (e.w >= 0) {
+            EXPECT_EQ(std::make_pair(f.regionW, f.regionH), std::make_pair(e.w, e.h)) << d.name;
+        }
+        EXPECT_NE(std::make_tuple(f.offsetX, f.offsetY, f.regionW, f.regionH),
+                  std::make_tuple(d.rectX, d.rectY, d.rectW, d.rectH))
+            << d.name;
+    }
+}
+
+TEST(SheetFrames, EmptyFramesAreOnePixelAtTheOrigin) {
+    const std::map<std::string, std::set<int>> empty = {
+        {"hra3Komin", {1, 2}}, {"hra3LevaTrubka", {1, 24}}, {"hra3Vyboj", {1, 14}}};
+    for (const auto& [name, frames] : empty) {
+        const auto rows = frameRows(name);
+        ASSERT_FALSE(rows.empty()) << name;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const FrameRow& f = rows[i];
+            const bool isEmpty = f.offsetX == 0 && f.offsetY == 0 && f.regionW == 1 && f.regionH == 1;
+            EXPECT_EQ(isEmpty, frames.count(static_cast<int>(i) + 1) == 1) << f.name;
+        }
+    }
+}
+
+TEST(SheetFrames, RecurringPicturesOfAlien14ShareTheirRegions) {
+    const auto rows = frameRows("hra1Alien14");
+    ASSERT_EQ(rows.size(), 28u);
+    auto frame = [&](int n) { return regionOf(rows[static_cast<size_t>(n - 1)]); };
+    for (int n = 5; n <= 9; ++n) EXPECT_EQ(frame(n), frame(4)) << n;
+    EXPECT_EQ(frame(10), frame(3));
+    EXPECT_EQ(frame(11), frame(2));
+    EXPECT_EQ(frame(12), frame(1));
+    for (int n = 13; n <= 28; ++n) EXPECT_EQ(frame(n), frame(1)) << n;
+    EXPECT_NE(frame(2), frame(1));
+    EXPECT_NE(frame(3), frame(2));
+    EXPECT_NE(frame(4), frame(3));
+}
+
+}  // namespace
+}  // namespace wordnauts::pictures_test

@@ -1,0 +1,111 @@
+// The category pictures print word n beside checkbox n of the settings grid, and the
+// game-5 backgrounds draw an axle under every peg of their layout.
+#include "pictures_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <sstream>
+
+namespace wordnauts::pictures_test {
+namespace {
+
+constexpr double kPictureX = 101, kPictureY = 40, kScale = 0.8;
+
+struct Grid {
+    std::vector<double> columns;
+    double firstY, pitch;
+    int rows;
+    double scale;
+};
+const Grid& gridOf(int category) {
+    static const Grid odd{{124, 282, 437, 592, 741}, 90, 40, 9, 1};
+    static const Grid even{{124, 300, 460, 615, 770}, 83, 34, 11, 1};
+    static const Grid sixth{{117, 228, 353, 450, 570, 678, 785}, 82, 27, 14, 0.77};
+    return category == 6 ? sixth : (category % 2 == 0 ? even : odd);
+}
+
+bool isInk(std::uint32_t p) {
+    const int a = p >> 24, r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    return a > 200 && r < 110 && g < 110 && b < 140;
+}
+
+// Dark pixels inside a rectangle given in screen units.
+int inkIn(const Pixels& pic, double x0, double y0, double x1, double y1) {
+    int count = 0;
+    for (int y = static_cast<int>((y0 - kPictureY) / kScale); y < static_cast<int>((y1 - kPictureY) / kScale); ++y) {
+        for (int x = static_cast<int>((x0 - kPictureX) / kScale); x < static_cast<int>((x1 - kPictureX) / kScale); ++x) {
+            if (x >= 0 && y >= 0 && x < pic.width && y < pic.height) count += isInk(pic.at(x, y));
+        }
+    }
+    return count;
+}
+
+std::map<int, std::vector<std::string>> words() {
+    std::map<int, std::vector<std::string>> out;
+    for (const auto& r : readTsv(sourcePath("shell/data/words.tsv"), "category\t")) out[std::atoi(r[0].c_str())].push_back(r[1]);
+    return out;
+}
+
+TEST(CategoryPictures, EachWordLiesRightOfItsCheckboxAndNoneUnderACheckbox) {
+    const auto all = words();
+    ASSERT_EQ(all.size(), 6u);
+    for (const auto& [category, list] : all) {
+        const auto pic = loadPixels(assetPath("settKat" + std::to_string(category) + ".png"));
+        ASSERT_TRUE(pic.has_value()) << category;
+        const Grid& g = gridOf(category);
+        const int places = g.rows * static_cast<int>(g.columns.size());
+        ASSERT_LE(static_cast<int>(list.size()), places);
+        for (int n = 1; n <= places; ++n) {
+            const double x = g.columns[static_cast<size_t>((n - 1) / g.rows)];
+            const double y = g.firstY + ((n - 1) % g.rows) * g.pitch;
+            const double w = 139 * g.scale, h = 31 * g.scale;
+            SCOPED_TRACE("category " + std::to_string(category) + " place " + std::to_string(n));
+            EXPECT_EQ(inkIn(*pic, x + 1, y + 1, x + h - 1, y + h - 1), 0) << "ink under the checkbox";
+            const int ink = inkIn(*pic, x + h, y, x + w, y + h);
+            if (n <= static_cast<int>(list.size())) {
+                EXPECT_GT(ink, 15) << "no word beside checkbox of \"" << list[static_cast<size_t>(n - 1)] << "\"";
+            } else {
+                EXPECT_EQ(ink, 0) << "a word at an unused place";
+            }
+        }
+    }
+}
+
+// Pegs as the manifest gives them to the generator: "x:y:type|...".
+std::vector<std::pair<int, int>> pegsOf(const std::string& params) {
+    std::vector<std::pair<int, int>> pegs;
+    const auto at = params.find("pegs=");
+    if (at == std::string::npos) return pegs;
+    std::istringstream in(params.substr(at + 5));
+    std::string item;
+    while (std::getline(in, item, '|')) {
+        int x = 0, y = 0, t = 0;
+        if (std::sscanf(item.c_str(), "%d:%d:%d", &x, &y, &t) == 3) pegs.emplace_back(x, y);
+    }
+    return pegs;
+}
+
+TEST(MachineBackgrounds, AnAxleStandsUnderEveryPeg) {
+    int layouts = 0;
+    for (const auto& p : manifestPictures()) {
+        if (p.kind != "machine") continue;
+        ++layouts;
+        const auto pic = loadPixels(assetPath(p.name));
+        ASSERT_TRUE(pic.has_value()) << p.name;
+        const auto pegs = pegsOf(p.params);
+        EXPECT_GE(pegs.size(), 8u) << p.name;
+        for (const auto& [x, y] : pegs) {
+            // The axle's dark hub at the centre, its light grey rim 15 units out.
+            const std::uint32_t hub = pic->at(x, y);
+            const std::uint32_t rim = pic->at(x + 15, y);
+            EXPECT_TRUE(isInk(hub)) << p.name << " peg " << x << "," << y;
+            EXPECT_GT((rim >> 8) & 0xFF, 130u) << p.name << " peg " << x << "," << y;
+        }
+    }
+    EXPECT_EQ(layouts, 10);
+}
+
+}  // namespace
+}  // namespace wordnauts::pictures_test
