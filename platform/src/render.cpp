@@ -42,8 +42,9 @@ Affine Affine::inverse() const {
 
 namespace {
 
+// The caches live for the whole process (never destroyed at exit, when SDL may be gone).
 std::set<int>& liveRenderers() {
-    static std::set<int> live;
+    static auto& live = *new std::set<int>;
     return live;
 }
 
@@ -54,7 +55,7 @@ struct TextKey {
 };
 
 std::map<TextKey, TextureRef>& textTextures() {
-    static std::map<TextKey, TextureRef> t;
+    static auto& t = *new std::map<TextKey, TextureRef>;
     return t;
 }
 
@@ -65,7 +66,7 @@ struct TextureCache {
 };
 
 TextureCache& cache() {
-    static TextureCache c;
+    static auto& c = *new TextureCache;
     return c;
 }
 

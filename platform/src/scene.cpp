@@ -22,7 +22,7 @@ const char* phaseName(Phase p) {
 namespace {
 
 GroupPtr& stageRef() {
-    static GroupPtr s = std::make_shared<Group>();
+    static auto& s = *new GroupPtr(std::make_shared<Group>());  // outlives every other module
     return s;
 }
 
