@@ -41,7 +41,7 @@ struct Hra1Stav {
     std::vector<Hra1Kometa> komety;
     bool kometaVAktTrans = false;
     plat::TimerRef kometaTimer, hybaniTimer, winTimer;
-    plat::TransitionRef hybaniPrechod;
+    plat::TransitionRef hybaniPrechod, hvezdyPrechod;
     int hybaniKrok = 0, hybanaKarta = 0;
 };
 

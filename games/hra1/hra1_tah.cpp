@@ -131,7 +131,8 @@ void hra1KontrolaOdpovedi(Hra1Karta& card) {
     h.alpha = 1;
     h.prepare("bingoHvezdy");
     h.play();
-    hra1Zivot.prechodNa(hra1.hvezdy, naAlfu(0), kMizeniHvezdMs, plat::Easing::OutQuad);
+    plat::transitionCancel(hra1.hvezdyPrechod);
+    hra1.hvezdyPrechod = hra1Zivot.prechodNa(hra1.hvezdy, naAlfu(0), kMizeniHvezdMs, plat::Easing::OutQuad);
 
     hra1PrictiBody();
 }
@@ -157,6 +158,8 @@ void hra1KonecPochvaly(const plat::AudioEvent& e) {
 
 void hra1KonecZvukHvezdy(const plat::AudioEvent& e) {
     if (!e.completed) return;
+    // The fade may outlast the chime; it must not dim the next right card's stars.
+    plat::transitionCancel(hra1.hvezdyPrechod);
     hra1.hvezdy->isVisible = false;
     hra1.hvezdy->alpha = 1;
     const int cara = hra1ZjistiBingo();

@@ -161,6 +161,24 @@ TEST_F(Hra1Test, AlienOverAClearedCardAnswersATapAndChangesNothingElse) {
     EXPECT_EQ(g.alieny->numChildren(), 1u);
 }
 
+TEST_F(Hra1Test, StarsShowOverEachRightCardAndGoWithItsChime) {
+    startModule();
+    launchAndListen();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(tapSpokenCard());
+        h->advance(100);
+        ASSERT_TRUE(hra1.hvezdy);
+        EXPECT_TRUE(hra1.hvezdy->isVisible);
+        EXPECT_GT(hra1.hvezdy->alpha, 0.7);  // a fresh fade, not the last card's
+        EXPECT_EQ(hra1.hvezdy->sequence(), "bingoHvezdy");
+        h->advance(kOkMs);
+        EXPECT_FALSE(hra1.hvezdy->isVisible);
+        EXPECT_EQ(hra1.hvezdy->alpha, 1);
+        h->advance(100);
+    }
+}
+
 TEST_F(Hra1Test, WrongCardKeepsTheTargetAndSaysNothingMore) {
     startModule();
     launchAndListen();
