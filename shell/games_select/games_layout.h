@@ -1,0 +1,62 @@
+// Where the game selection's pictures stand and what they play, as data.
+#pragma once
+
+#include <array>
+
+#include "shell/state.h"
+
+namespace wordnauts::games {
+
+inline constexpr int kHer = 6;
+inline constexpr int kKategorii = 6;
+inline constexpr int kTlacitkoVse = 7;  // the category button that selects all six
+
+inline constexpr const char* kPozadi = "gamesBack.jpg";
+inline constexpr const char* kHudba = "menuBack.ogg";
+inline constexpr const char* kUvod = "gameSelect_uvod.mp3";
+inline constexpr const char* kVarovani = "players_warning.mp3";
+inline constexpr const char* kTahloZvuk = "settTahlo.mp3";
+
+// Tiles: game n's group before the 1/3 swap stands at kDlazdiceX + kDlazdiceKrokX * column,
+// kDlazdiceY + kDlazdiceKrokY * row, three to a row.
+inline constexpr double kDlazdiceX = 125, kDlazdiceKrokX = 257;
+inline constexpr double kDlazdiceY = 2, kDlazdiceKrokY = 237;
+inline constexpr int kVRade = 3;
+inline constexpr double kObrazekW = 297, kObrazekH = 305;  // "gamesHra<n>.png", drawn at sett_konst
+inline constexpr double kPostavaMeritko = 0.8;
+inline constexpr double kPostavaZaklad = 45;               // figure's drop below the centring
+inline constexpr std::array<double, kHer> kPostavaPosun = {15, 10, 5, 0, 20, 0};
+// The tiles whose places are exchanged once the first animation has started.
+inline constexpr int kProhozeniA = 1, kProhozeniB = 3;
+
+// Pressed look of a tile.
+inline constexpr double kStiskMeritko = 0.9, kStiskPosun = 20;
+
+// Animation cycle.
+inline constexpr double kAnimPerioda = 4000;
+inline constexpr int kPrvniVyloucena = 3;   // never animated first
+inline constexpr int kDvojityZvuk = 2;      // the tile with a second sound
+inline constexpr double kDruhyZvukMs = 3100;
+
+// Category buttons, frame 1 not selected, frame 2 selected; top-left, drawn at sett_konst.
+inline constexpr const char* kKatVolna = "gamesKat2.png";
+inline constexpr const char* kKatVybrana = "gamesKat1.png";
+inline constexpr double kKatW = 45, kKatH = 45;
+inline constexpr std::array<Pozice, kTlacitkoVse> kKategorie = {{
+    {143, 513}, {283, 513}, {491, 513}, {97, 554}, {256, 554}, {409, 554}, {534, 554}}};
+
+// Letters slider: one picture on a track; left to right the stops carry modes 1, 3, 2.
+inline constexpr const char* kTahlo = "gamesTahlo.png";
+inline constexpr double kTahloW = 73, kTahloH = 36, kTahloY = 553;
+inline constexpr double kTahloMin = 718, kTahloMax = 849;
+struct Zastavka {
+    double x;
+    int rezim;  // letter case: nastaveni value 3
+};
+inline constexpr std::array<Zastavka, 3> kZastavky = {{{718, 1}, {789, 3}, {849, 2}}};
+inline constexpr double kTahloSnap = 100;  // ms
+
+// The launcher's lock on the games' back controls.
+inline constexpr double kZakazMs = 2000;
+
+}  // namespace wordnauts::games
