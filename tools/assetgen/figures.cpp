@@ -291,7 +291,7 @@ void drawDog(Pen& pen, Box b, const DogPose& p) {
     pen.paint(lighter(fur, 0.4));
     const double open = std::max(p.bark, p.tongue * 0.4);
     if (open > 0.05) {
-        pen.ellipse(b.u(0.5), b.v(0.5), b.w * 0.09, b.h * 0.06 * open + b.h * 0.01);
+        pen.ellipse(b.u(0.5), b.v(0.5), b.w * (0.08 + 0.05 * p.bark), b.h * 0.08 * open + b.h * 0.01);
         pen.paintFlat({0.5, 0.1, 0.18});
     }
     if (p.tongue > 0.02) {

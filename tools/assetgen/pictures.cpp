@@ -60,8 +60,9 @@ void drawButton(Pen& pen, const PictureEntry& e, const DrawContext&) {
             pen.icon(icon, face.u(0.5), face.v(0.35), face.w * 0.6, ink);
             pen.text(label, face.u(0.5), face.v(0.65), face.w * 0.42, ink, true, face.w * 0.8, true);
         } else {
-            pen.icon(icon, face.u(0.2), face.v(0.5), face.h * 0.55, ink);
-            pen.text(label, face.u(0.6), face.v(0.5), face.h * 0.5, ink, true, face.w * 0.58, true);
+            // Icon in the left quarter, the label centred in the rest, never touching.
+            pen.icon(icon, face.u(0.17), face.v(0.5), std::min(face.h * 0.46, face.w * 0.2), ink);
+            pen.text(label, face.u(0.62), face.v(0.5), face.h * 0.5, ink, true, face.w * 0.5, true);
         }
     } else if (!label.empty()) {
         pen.text(label, face.u(0.5), face.v(0.5), face.h * 0.5, ink, true, face.w * 0.8, true);
@@ -79,6 +80,28 @@ void drawArrow(Pen& pen, const PictureEntry& e, const DrawContext&) {
     cairo_t* cr = pen.cr;
     const double m = pen.line + 1;
     const double sink = down ? b.h * 0.05 : 0;
+    if (b.h > b.w * 1.4) {
+        // Tall side arrows: an upright pill with a big chevron, easy to hit.
+        const double dy = down ? b.h * 0.03 : 0;
+        if (!down) {
+            pen.roundRect(m, m + b.h * 0.04, b.w - 2 * m, b.h - 2 * m - b.h * 0.04, b.w * 0.45);
+            pen.fill(kInk, 0.85);
+        }
+        pen.roundRect(m, m + dy, b.w - 2 * m, b.h - 2 * m - b.h * 0.04, b.w * 0.45);
+        pen.paint(c);
+        const double cx = b.u(0.5), cy = b.v(0.48) + dy, s = b.w * 0.28;
+        const double dir = left ? -1 : 1;
+        cairo_move_to(cr, cx - dir * s * 0.6, cy - s * 1.2);
+        cairo_line_to(cr, cx + dir * s * 0.7, cy);
+        cairo_line_to(cr, cx - dir * s * 0.6, cy + s * 1.2);
+        pen.stroke(kInk, b.w * 0.22);
+        cairo_move_to(cr, cx - dir * s * 0.6, cy - s * 1.2);
+        cairo_line_to(cr, cx + dir * s * 0.7, cy);
+        cairo_line_to(cr, cx - dir * s * 0.6, cy + s * 1.2);
+        pen.stroke(kWhite, b.w * 0.13);
+        if (!down) pen.shine(b.u(0.3), b.v(0.08), b.w * 0.4, b.h * 0.04);
+        return;
+    }
     auto arrowPath = [&](double dy) {
         const double x0 = m, x1 = b.w - m, y0 = m + dy, y1 = b.h - m - b.h * 0.06 + dy;
         const double mid = (y0 + y1) / 2;
@@ -339,8 +362,10 @@ void drawLevel(Pen& pen, const PictureEntry& e, const DrawContext&) {
 void drawLid(Pen& pen, const PictureEntry& e, const DrawContext&) {
     const Box b = whole(e);
     const int frame = e.params.number("frame", 1);
-    const Rgb c = colourOf(e, "grey");
-    const double open = frame <= 2 ? 0 : (frame - 2) / 5.0;
+    // Every lid is steel, as the shared opening frames are; the knob tells them apart.
+    const Rgb c = lighter(colourNamed("grey"), 0.1);
+    const Rgb knob = colourOf(e, "red");
+    const double open = (frame - 1) / 6.0;
     // The pot stays at the bottom.
     pen.roundRect(b.u(0.08), b.v(0.6), b.w * 0.84, b.h * 0.38, b.w * 0.15);
     pen.paint(colourNamed("grey"));
@@ -353,11 +378,12 @@ void drawLid(Pen& pen, const PictureEntry& e, const DrawContext&) {
     pen.ellipse(0, 0, b.w * 0.44, b.h * 0.07);
     pen.paint(c);
     pen.ellipse(0, -b.h * 0.06, b.w * 0.38, b.h * 0.11);
-    pen.paint(frame == 2 ? colourNamed("yellow") : c);
-    pen.ellipse(0, -b.h * 0.17, b.w * 0.08, b.h * 0.04);
-    pen.paint(colourNamed("red"));
+    pen.paint(c);
+    pen.shine(-b.w * 0.22, -b.h * 0.12, b.w * 0.2, b.h * 0.025);
+    pen.ellipse(0, -b.h * 0.17, b.w * 0.09, b.h * 0.045);
+    pen.paint(knob);
     cairo_restore(pen.cr);
-    if (frame == 2) pen.sparkle(b.u(0.8), b.v(0.35), b.w * 0.1, colourNamed("yellow"));
+    if (frame >= 5) pen.sparkle(b.u(0.5), b.v(0.5), b.w * 0.1 * (frame - 4), colourNamed("yellow"));
 }
 
 void drawRing(Pen& pen, const PictureEntry& e, const DrawContext&) {
@@ -595,7 +621,10 @@ void drawTile(Pen& pen, const PictureEntry& e, const DrawContext&) {
         case 0: drawAlien(pen, pic, {lighter(colourNamed("lime"), 0.1), 1 + n % 3, n % 3}, {}); break;
         case 1: pen.gear(pic.u(0.5), pic.v(0.5), pic.minSide() * 0.48, 9 + n % 5, colourNamed("yellow"), false); break;
         case 2: pen.star(pic.u(0.5), pic.v(0.5), pic.minSide() * 0.5, 5, colourNamed("yellow")); break;
-        default: drawCard(pen, pic, colourNamed("sky")); break;
+        default:
+            drawCard(pen, pic, colourNamed("sky"));
+            pen.text("ABC", pic.u(0.5), pic.v(0.5), pic.h * 0.3, colourNamed("red"), true, pic.w * 0.6);
+            break;
     }
     const std::string label = e.params.text("label", "Play!");
     pen.roundRect(f.u(0.1), f.v(0.74), f.w * 0.8, f.h * 0.2, f.h * 0.08);

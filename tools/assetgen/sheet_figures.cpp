@@ -449,15 +449,17 @@ void dogFrame(Pen& pen, const SheetEntry& e, const FrameContext& c) {
         pose.bark = open;
         pose.ears = open;
         box = shifted(box, 0, -open * c.rest.y);
-        if (open > 0.5) {
-            for (int i = 0; i < 3; ++i) {
-                cairo_move_to(pen.cr, box.u(0.72) + i * 8, box.v(0.42) - i * 10);
-                cairo_line_to(pen.cr, box.u(0.82) + i * 10, box.v(0.36) - i * 14);
-                pen.stroke(kInk, 3);
-            }
-        }
     }
     drawDog(pen, box, pose);
+    if (pose.bark > 0.5) {
+        // Bark lines beside the open mouth.
+        for (int i = 0; i < 3; ++i) {
+            const double a = -0.5 + i * 0.5;
+            cairo_move_to(pen.cr, box.u(0.7) + std::cos(a) * box.w * 0.08, box.v(0.5) + std::sin(a) * box.w * 0.08);
+            cairo_line_to(pen.cr, box.u(0.7) + std::cos(a) * box.w * 0.2, box.v(0.5) + std::sin(a) * box.w * 0.2);
+            pen.stroke(kInk, 4);
+        }
+    }
 }
 
 void swanFrame(Pen& pen, const SheetEntry& e, const FrameContext& c) {
@@ -475,7 +477,8 @@ void monkeyFrame(Pen& pen, const SheetEntry&, const FrameContext& c) {
     if (k <= drop) {
         dy = reach * std::pow(static_cast<double>(k) / drop, 2);
     } else {
-        dy = reach - reach * 0.08 * std::fabs(std::sin((k - drop) * kPi / 4)) * std::max(0.0, 1 - (k - drop) / 12.0);
+        const int after = k - drop;  // two small bounces, then it hangs still
+        dy = after < 8 ? reach - reach * 0.06 * std::fabs(std::sin(after * kPi / 4)) * (after < 4 ? 1 : 0.5) : reach;
     }
     const Box box = shifted(c.rest, 0, dy);
     if (dy > 0) {
@@ -483,7 +486,8 @@ void monkeyFrame(Pen& pen, const SheetEntry&, const FrameContext& c) {
         cairo_line_to(pen.cr, box.u(0.5), box.y + 2);
         pen.stroke({0.2, 0.55, 0.2}, std::max(4.0, box.w * 0.04));
     }
-    drawMonkey(pen, box, k == 0 ? 0 : std::sin(k * 0.7) * 0.5, k > drop ? 0.5 : 0);
+    const double swing = k == 0 || k > drop + 8 ? 0 : std::sin(k * 0.7) * 0.5;
+    drawMonkey(pen, box, swing, k > drop ? 0.5 : 0);
 }
 
 void birdFrame(Pen& pen, const SheetEntry& e, const FrameContext& c) {
@@ -507,8 +511,10 @@ void tileFigureFrame(Pen& pen, const SheetEntry& e, const FrameContext& c) {
     const Box b = c.rest;
     const int k = c.frame - 1;
     const int act = std::max(4, c.frames - 8);
-    const double t = k > 0 && k < act ? static_cast<double>(k) / act : 0;
-    const double wave = std::sin(t * kPi * 6);
+    // The act repeats an 8-step cycle, so its pictures recur and are stored once.
+    const int step = k > 0 && k < act ? 1 + (k - 1) % 8 : 0;
+    const double t = step / 8.0;
+    const double wave = std::sin(t * kPi * 2);
     const char* colours[] = {"lime", "pink", "sky", "orange", "purple", "yellow"};
     const AlienLook look{colourNamed(colours[(game - 1) % 6]), 1 + game % 3, game % 3};
     AlienPose pose;
@@ -537,13 +543,13 @@ void tileFigureFrame(Pen& pen, const SheetEntry& e, const FrameContext& c) {
     const Box prop{b.u(0.5), b.v(0.35 - 0.1 * std::fabs(wave) * (t > 0)), b.w * 0.5, b.h * 0.4};
     switch (game) {
         case 1:
-            drawCard(pen, prop, colourNamed(t > 0.5 ? "pink" : "yellow"));
-            pen.text(t > 0.5 ? "BINGO" : "big", prop.u(0.5), prop.v(0.5), prop.h * 0.25, colourNamed("red"), true, prop.w * 0.7);
+            drawCard(pen, prop, colourNamed(step > 4 ? "pink" : "yellow"));
+            pen.text(step > 4 ? "BINGO" : "big", prop.u(0.5), prop.v(0.5), prop.h * 0.25, colourNamed("red"), true, prop.w * 0.7);
             break;
         case 2:
             pen.roundRect(prop.x, prop.y, prop.w, prop.h * 0.7, 14);
             pen.paint(colourNamed("orange"));
-            pen.text(std::string(1, static_cast<char>('a' + (k / 8) % 26)), prop.u(0.5), prop.v(0.35), prop.h * 0.4, kInk);
+            pen.text(std::string(1, "word"[step % 4]), prop.u(0.5), prop.v(0.35), prop.h * 0.4, kInk);
             break;
         case 5:
             // The gear's rim reaches the right edge of the figure.
