@@ -24,9 +24,10 @@ private:
     std::map<std::string, SheetDescription> byName_;
 };
 
-// Lives for the whole run: descriptions keep their held sheet between factories.
+// Lives for the whole run: descriptions keep their held sheet between factories. Never
+// destroyed, so a sheet still held at exit is not released after the engine has shut down.
 SheetCatalogue& catalogue() {
-    static SheetCatalogue instance;
+    static auto& instance = *new SheetCatalogue;
     return instance;
 }
 
