@@ -60,7 +60,7 @@ def write_grammar(words, path):
 
 
 def to_raw(mp3, raw):
-    subprocess.run(["sox", str(mp3), "-t", "raw", "-r", "16000", "-c", "1", "-b", "16",
+    subprocess.run(["sox", "-D", str(mp3), "-t", "raw", "-r", "16000", "-c", "1", "-b", "16",
                     "-e", "signed-integer", str(raw)], check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -86,7 +86,7 @@ def recognise(files, grammar, work, jobs):
         subprocess.run(["pocketsphinx_batch", "-hmm", str(HMM), "-dict", str(DICT),
                         "-jsgf", str(grammar), "-ctl", str(ctl), "-cepdir", str(work),
                         "-cepext", ".raw", "-adcin", "yes", "-adchdr", "0",
-                        "-hyp", str(hyp), "-logfn", str(work / ("part%d.log" % index))],
+                        "-seed", "1", "-hyp", str(hyp), "-logfn", str(work / ("part%d.log" % index))],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         heard = {}
         for line in hyp.read_text().splitlines():

@@ -77,6 +77,17 @@ TEST_F(SoundGenerator, MakesEachFileOnceAndRemakesOnlyChangedLines) {
     EXPECT_NE(out.find("1 made, 3 up to date"), std::string::npos) << "a deleted file is made again: " << out;
 }
 
+TEST_F(SoundGenerator, MakesTheSameBytesOnEveryRun) {
+    writeManifest(kSmallSet);
+    std::string out;
+    ASSERT_EQ(run(out), 0) << out;
+    fs::rename(dir_ / "out", dir_ / "first");
+    fs::remove_all(dir_ / "stamps");
+    ASSERT_EQ(run(out), 0) << out;
+    for (const char* f : {"click.mp3", "w_go.mp3", "tune.ogg"})
+        EXPECT_EQ(slurp(dir_ / "first" / f), slurp(dir_ / "out" / f)) << f << " differs between runs";
+}
+
 TEST_F(SoundGenerator, AnArtistsFileOfTheSameNameWins) {
     writeManifest(kClick);
     const std::string art = "not really audio, but the artist's";

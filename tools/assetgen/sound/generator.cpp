@@ -18,7 +18,7 @@ namespace soundgen {
 namespace {
 
 // Bump whenever a change of code changes what any file sounds like.
-constexpr const char* kGeneratorVersion = "sound-4";
+constexpr const char* kGeneratorVersion = "sound-5";
 
 // Loudness by kind: speech loudest, effects a little below, music well under speech.
 struct LevelTarget {
@@ -39,6 +39,9 @@ const LevelTarget& levelFor(SoundKind kind) {
 }
 
 constexpr const char* kSoxPcm[] = {"-r", "44100", "-c", "1", "-b", "16", "-e", "signed-integer"};
+// Same dither noise on every run, so a file is made the same each time.
+constexpr const char* kSoxRepeatable = "-R";
+constexpr const char* kOggSerial = "1";  // oggenc would draw a random stream serial
 
 std::vector<std::string> splitWords(const std::string& s) {
     std::vector<std::string> out;
@@ -107,7 +110,7 @@ private:
         std::string error;
         if (!tool(voiceCommand(*voice, text, raw), error)) return error;
         // Resample, trim the synthesiser's silence and leave a short breath at both ends.
-        std::vector<std::string> sox = {"sox", raw.string()};
+        std::vector<std::string> sox = {"sox", kSoxRepeatable, raw.string()};
         sox.insert(sox.end(), std::begin(kSoxPcm), std::end(kSoxPcm));
         sox.push_back(clean.string());
         if (voice->tempo != 1.0) {
@@ -129,7 +132,7 @@ private:
         int index = 0;
         for (const auto& layer : effectLayers(entry_.recipe)) {
             const fs::path wav = dir_ / ("layer" + std::to_string(index++) + ".wav");
-            std::vector<std::string> sox = {"sox", "-n"};
+            std::vector<std::string> sox = {"sox", kSoxRepeatable, "-n"};
             sox.insert(sox.end(), std::begin(kSoxPcm), std::end(kSoxPcm));
             sox.push_back(wav.string());
             for (auto& w : splitWords(layer)) sox.push_back(w);
@@ -151,7 +154,7 @@ private:
         const bool ok = ext == ".mp3"
             ? tool({"lame", "--quiet", "--noreplaygain", "-b", "112", "-m", "m", wav.string(),
                     part.string()}, error)
-            : tool({"oggenc", "-Q", "-q", "4", "-o", part.string(), wav.string()}, error);
+            : tool({"oggenc", "-Q", "-q", "4", "-s", kOggSerial, "-o", part.string(), wav.string()}, error);
         if (!ok) return error;
         return install(part);
     }
