@@ -30,7 +30,7 @@ using mainmenu::Cil;
 // in the build yet has none: its button clicks and the menu stays.
 using Starter = void (*)();
 constexpr std::array<Starter, 4> kStartery = {
-    nullptr,  // players screen, spustHru
+    spustHru,  // players screen
     nullptr,  // info pages, spustInfo
     nullptr,  // records, spustRekordy
     nullptr,  // settings, spustSett

@@ -226,8 +226,7 @@ TEST_F(MainMenuTest, ButtonsClickAndStayUntilTheirScreensExist) {
         const char* frame1;
         double x, y;  // a point on it
     };
-    const Button buttons[] = {{"mainStart1.png", 500, 300},
-                              {"mainInfo1.png", 915, 30},
+    const Button buttons[] = {{"mainInfo1.png", 915, 30},
                               {"mainRekordy1.png", 985, 30},
                               {"mainSett1.png", 45, 35}};
     for (const auto& b : buttons) {

@@ -1,0 +1,19 @@
+// The rules of a player's name as it is typed into the avatar builder's field.
+#pragma once
+
+#include <string>
+
+namespace wordnauts {
+
+constexpr size_t avatarDelkaJmena = 10;  // bytes
+
+// The name without the characters that separate the fields of the player and records lines
+// (",", ";", "#") and without line breaks, so every stored name reads back as typed.
+std::string avatarBezOddelovacu(const std::string& text);
+// The longest start of text of at most maxBytes bytes that ends on a character boundary of
+// UTF-8, so no character is cut in two.
+std::string avatarZkratJmeno(const std::string& text, size_t maxBytes = avatarDelkaJmena);
+// Both rules: what the field keeps of a typed text.
+std::string avatarUpravJmeno(const std::string& text);
+
+}  // namespace wordnauts

@@ -1,0 +1,193 @@
+#include "shell/players/players.h"
+
+#include <cmath>
+
+#include "shell/avatar/avatar_casti.h"
+#include "shell/bursts.h"
+#include "shell/players/players_layout.h"
+#include "shell/players/players_life.h"
+#include "shell/rekordy.h"
+#include "shell/screens.h"
+#include "shell/sound.h"
+
+namespace wordnauts {
+
+std::array<Pozice, 5> playersPozice;
+
+namespace {
+
+constexpr int kHost = 6;
+const ZaznamHrace kZaznamHosta{"Guest", -1, -1, -1};
+
+BackKey playersKlavesa;
+plat::ObjPtr playersCerne;  // the black backdrop that fires star bursts
+
+std::shared_ptr<plat::FrameAnim> tlacitko(const players::Obrazek& f1, const players::Obrazek& f2,
+                                          double x, double y, double meritko,
+                                          plat::TouchListener touch) {
+    auto button = plat::newFrameAnim(g.playersOvladani, {f1.snimek(), f2.snimek()});
+    button->showFrame(1);
+    button->xScale = button->yScale = meritko;
+    button->x = x;
+    button->y = y;
+    button->setTouchListener(std::move(touch));
+    return button;
+}
+
+void stin(const players::Obrazek& o, bool vpravo) {
+    auto shadow = plat::newImage(g.playersOvladani, o.file, o.w, o.h);
+    shadow->xScale = shadow->yScale = sett_konst;
+    shadow->x = vpravo ? sirka - shadow->contentWidth() : 0;
+    shadow->y = players::kStinY;
+}
+
+void vytvorScenu() {
+    auto cerne = plat::newRect(g.scena, 0, 0, sirka, vyska);
+    cerne->fill = {0, 0, 0, 1};
+    cerne->setTouchListener(spustParticles);
+    playersCerne = cerne;
+    const auto& p = players::kPas;
+    auto pas = plat::newRect(g.scena, p.x, p.y, p.w, p.h);
+    pas->fill = {0, 0, 0, 1};
+    plat::newImage(g.scena, players::kPozadi, sirka, vyska);
+}
+
+void vytvorOvladani() {
+    using namespace players;
+    tlacitko({"settBack1.png", 112, 104}, {"settBack2.png", 112, 104}, 911, 0, 1, playersBackTouch);
+    tlacitko(kGuest1, kGuest2, kGuest.x, kGuest.y, sett_konst, playersGuestTouch);
+    stin(kStinLeft, false);
+    stin(kStinRight, true);
+    tlacitko(kLeft1, kLeft2, kLeft.x, kLeft.y, sett_konst, playersLeftTouch);
+    tlacitko(kRight1, kRight2, kRight.x, kRight.y, sett_konst, playersRightTouch);
+}
+
+void zvolHrace() {
+    playersVyberHrace(aktualniHrac);
+    uklidPlayers();
+    spustAvatary();
+}
+
+}  // namespace
+
+ScreenLife& playersLife() {
+    static ScreenLife life;
+    return life;
+}
+
+Oznaceni& playersOznaceni() {
+    static Oznaceni marks;
+    return marks;
+}
+
+void playersVyberHrace(int slot) {
+    udajeHrace = slot < kHost ? avatarPlatnyHrac(vyberHrace(slot), "hrac" + std::to_string(slot) + ".dat")
+                              : kZaznamHosta;
+    aktualniHrac = slot;
+}
+
+bool playersVyberTouch(plat::TouchEvent& e) {
+    auto& marks = playersOznaceni();
+    if (e.phase == plat::Phase::Began) {
+        marks.oznac(e.target);
+        dragStartX = e.x;
+        dragDelta = 0;
+    } else if (e.phase == plat::Phase::Moved) {
+        // Only a touch that began here moves the cards: the mark is cleared by its own end.
+        if (!marks.zrus(e.target)) return true;
+        marks.oznac(e.target);
+        dragDelta = e.x - dragStartX;
+        playersHybejVyber(dragDelta);
+    } else if (marks.zrus(e.target)) {
+        const double d = dragDelta;
+        if (e.phase == plat::Phase::Cancelled) playersPosunNavrat();
+        else if (d > players::kSwipe) playersPosunZpet();
+        else if (d < -players::kSwipe) playersPosunDale();
+        else if (std::abs(d) < players::kTap) {
+            if (auto centre = g.playersKarty->child(players::kStred))
+                if (auto card = std::dynamic_pointer_cast<plat::Group>(centre))
+                    if (auto bg = std::dynamic_pointer_cast<plat::FrameAnim>(card->child(0)))
+                        bg->showFrame(2);
+            zvolHrace();
+        } else {
+            playersPosunNavrat();
+        }
+    }
+    return true;
+}
+
+bool playersVedleTouch(plat::TouchEvent& e) {
+    const int slot = e.target ? e.target->tag : 0;
+    return oznaceniTouch(e, playersOznaceni(), [slot] {
+        aktualniHrac = slot;
+        zvolHrace();
+    });
+}
+
+bool playersLeftTouch(plat::TouchEvent& e) {
+    return tlacitkoTouch(e, playersOznaceni(), "button.mp3", playersPosunZpet);
+}
+
+bool playersRightTouch(plat::TouchEvent& e) {
+    return tlacitkoTouch(e, playersOznaceni(), "button.mp3", playersPosunDale);
+}
+
+bool playersGuestTouch(plat::TouchEvent& e) {
+    return tlacitkoTouch(e, playersOznaceni(), "button.mp3", [] {
+        playersVyberHrace(kHost);
+        uklidPlayers();
+        spustVyberHry();
+    });
+}
+
+bool playersBackTouch(plat::TouchEvent& e) {
+    return tlacitkoTouch(e, playersOznaceni(), "button.mp3", [] {
+        uklidPlayers();
+        spustMain();
+    });
+}
+
+void playersAddKeyBack() {
+    playersKlavesa.arm([] {
+        uklidPlayers();
+        spustMain();
+    });
+}
+
+void spustHru() {
+    playersLife().begin();
+    playersOznaceni().vymaz();
+    aktualniHrac = 1;
+    for (size_t i = 0; i < playersPozice.size(); ++i)
+        playersPozice[i] = {players::kMistaKaret[i].x, players::kMistaKaret[i].y};
+
+    vytvorScenu();
+    vytvorOvladani();
+    playersVytvorKategorie(aktualniHrac);
+    g.scena->child(1)->setTouchListener(playersVyberTouch);
+
+    plat::print("Texture memory used: " + std::to_string(plat::textureMemoryBytes()) + " bytes");
+    playersAddKeyBack();
+
+    if (prvniNavsteva[1]) {
+        spustMluveni(players::kUvod);
+        prvniNavsteva[1] = false;
+    }
+}
+
+void uklidPlayers() {
+    vypniMluvenyZvuk();
+    playersKlavesa.disarm();
+    nulujPocitadlo();
+    if (playersCerne) playersCerne->setTouchListener({});
+    playersCerne.reset();
+    playersZrusPohyby();
+    playersLife().end();
+    playersOznaceni().vymaz();
+    vyprazdni(g.playersKarty);
+    vyprazdni(g.playersOvladani);
+    vyprazdni(g.playersDialog);
+    vyprazdni(g.scena);
+}
+
+}  // namespace wordnauts
