@@ -250,19 +250,22 @@ void drawCardPicture(Pen& pen, const PictureEntry& e, const DrawContext&) {
     drawCard(pen, whole(e), colourOf(e, "yellow"));
 }
 
+// The bingo bar rings a full row or column in glowing colour and keeps its words readable.
 void drawBar(Pen& pen, const PictureEntry& e, const DrawContext&) {
     const Box b = whole(e);
     const bool horizontal = e.params.text("dir") == "h";
     const double thick = horizontal ? b.h : b.w;
-    Box bar = horizontal ? Box{4, b.h * 0.3, b.w - 8, b.h * 0.4} : Box{b.w * 0.3, 4, b.w * 0.4, b.h - 8};
-    pen.roundRect(4, 4, b.w - 8, b.h - 8, thick * 0.4);
-    pen.fill(colourNamed("yellow"), 0.35);
-    pen.roundRect(bar.x, bar.y, bar.w, bar.h, thick * 0.2);
-    pen.paint(colourNamed("pink"), 0.9);
-    const int stars = 5;
+    pen.roundRect(8, 8, b.w - 16, b.h - 16, thick * 0.2);
+    pen.fill(colourNamed("yellow"), 0.18);
+    pen.roundRect(8, 8, b.w - 16, b.h - 16, thick * 0.2);
+    pen.stroke(kInk, thick * 0.09);
+    pen.roundRect(8, 8, b.w - 16, b.h - 16, thick * 0.2);
+    pen.stroke(colourNamed("pink"), thick * 0.06);
+    const int stars = 6;
     for (int i = 0; i < stars; ++i) {
         const double f = (i + 0.5) / stars;
-        pen.star(horizontal ? b.u(f) : b.u(0.5), horizontal ? b.v(0.5) : b.v(f), thick * 0.3, 5, colourNamed("yellow"));
+        pen.star(horizontal ? b.u(f) : 12 + thick * 0.05, horizontal ? 12 + thick * 0.05 : b.v(f), thick * 0.1, 5,
+                 colourNamed("yellow"), i * 0.3);
     }
 }
 
@@ -450,11 +453,14 @@ void drawMark(Pen& pen, const PictureEntry& e, const DrawContext&) {
     pen.icon(ok ? "tick" : "cross", b.u(0.5), b.v(0.5), r * 1.3, kWhite);
 }
 
+void drawShelf(Pen& pen, const PictureEntry& e);
+
 // Strips: a long panel with lamps; frame 2 lights them.
 void drawStrip(Pen& pen, const PictureEntry& e, const DrawContext&) {
     const Box b = whole(e);
     const bool lit = e.params.number("lit") == 1;
     const int slots = e.params.number("slots", 5);
+    if (slots == 0) return drawShelf(pen, e);
     const Rgb c = colourOf(e, "grey");
     const double m = pen.line;
     pen.roundRect(m, m, b.w - 2 * m, b.h - 2 * m, b.h * 0.25);
@@ -469,6 +475,15 @@ void drawStrip(Pen& pen, const PictureEntry& e, const DrawContext&) {
         pen.ellipse(20 + i * (b.w - 40) / std::max(1, lamps - 1), b.v(0.06) + 3, 4, 4);
         pen.paintFlat(lit ? colourNamed("yellow") : colourNamed("grey"));
     }
+}
+
+void drawShelf(Pen& pen, const PictureEntry& e) {
+    const Box b = whole(e);
+    pen.roundRect(-10, 2, b.w + 20, b.h - 4, b.h * 0.3);
+    pen.paint(colourNamed("orange"));
+    pen.roundRect(-10, b.h * 0.18, b.w + 20, b.h * 0.5, b.h * 0.2);
+    pen.paintFlat(mix(colourNamed("orange"), kCream, 0.55));
+    for (double x = 24; x < b.w; x += 64) pen.bolt(x, b.h * 0.82, 4);
 }
 
 void drawSpeakerPicture(Pen& pen, const PictureEntry& e, const DrawContext&) {

@@ -241,7 +241,7 @@ void drawBackground(Pen& pen, const PictureEntry& e, const DrawContext&) {
 // neighbouring pegs, and the strip area at the bottom left plain for the strip picture.
 void drawMachine(Pen& pen, const PictureEntry& e, const DrawContext&) {
     const Box b = whole(e);
-    cairo_t* cr = pen.cr;
+    cairo_t* cr = pen.cr;  // for the dashed wheel rings
     struct Peg { double x, y; int type; };
     std::vector<Peg> pegs;
     std::istringstream in(e.params.text("pegs"));
@@ -267,11 +267,9 @@ void drawMachine(Pen& pen, const PictureEntry& e, const DrawContext&) {
     for (double fx : {x0 - 95, x1 + 95}) {
         for (double fy : {std::max(16.0, y0 - 90), std::min(455.0, y1 + 82)}) pen.bolt(fx, fy, 6);
     }
-    // Struts joining each peg to the next, drawn first so the axles sit on top.
-    for (size_t i = 0; i + 1 < pegs.size(); ++i) {
-        cairo_move_to(cr, pegs[i].x, pegs[i].y);
-        cairo_line_to(cr, pegs[i + 1].x, pegs[i + 1].y);
-        pen.stroke(mix(colourNamed("grey"), kCream, 0.3), 10, 0.8);
+    // A few background cogs in the housing's corners, faint, behind the pegs.
+    for (const auto& [cx, cy] : {std::pair{x0 - 60, y1 + 40}, std::pair{x1 + 60, y0 - 40}}) {
+        pen.gear(cx, cy, 40, 10, mix(colourNamed("sky"), kCream, 0.4), false, 0.3);
     }
     for (const auto& p : pegs) {
         // A faint ring the size of the wheel that belongs here, and the axle at its centre.
