@@ -1,0 +1,210 @@
+// Choosing a game: the title, the launch at its end and what the launcher prepares; the back
+// roads, and the launch given up when the screen is left during the title.
+#include "games_support.h"
+
+namespace wordnauts {
+namespace {
+
+using testing::GamesSelectTest;
+
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+class GamesLaunchTest : public GamesSelectTest {
+protected:
+    bool gameOneOpen() const { return !h.findPicture("hra1Back.jpg").empty(); }
+    int traceCount(size_t since, const std::string& line) const {
+        int n = 0;
+        const auto& entries = plat::traceEntries();
+        for (size_t i = since; i < entries.size(); ++i) n += entries[i].text == line;
+        return n;
+    }
+    double titleMs(int n) const { return lengthOf("gameSelect_hra" + std::to_string(n) + "_active.mp3"); }
+    // A stand-in screen prints that it is not built; a built one shows its groups.
+    bool opened(size_t since, const std::string& starter, const plat::GroupPtr& group) const {
+        return consoleLines(since, "screen not built yet: " + starter) > 0 || group->numChildren() > 0;
+    }
+};
+
+TEST_F(GamesLaunchTest, TheTitlesEndLaunchesTheGameWithItsState) {
+    std::ofstream(h.documentsDir() + "/tab5_1.dat") << "Ada,12;3\nBo,7;2\nCy,1;1";
+    open(2, "T\nT\n2\n60", {0, 1, 0, 0, 1, 0});
+    h.advance(1200);  // back key armed
+    ASSERT_EQ(hudbaPlaying, std::optional<bool>(true));
+    const size_t m = mark();
+    tapTile(1);
+
+    // Released: the music stops, the title is spoken, the tiles, back button and slider are dead.
+    EXPECT_EQ(hudbaPlaying, std::optional<bool>(false));
+    EXPECT_FALSE(plat::isChannelPlaying(1));
+    EXPECT_EQ(aktualniHra, 1);
+    EXPECT_EQ(kategorieRekordu, 5);
+    EXPECT_EQ(started(m, 2), std::vector<std::string>{"gameSelect_hra1_active.mp3"});
+    EXPECT_EQ(started(m).front(), "button.mp3");
+    for (int n = 1; n <= 6; ++n) EXPECT_FALSE(tile(n)->hasTouchListener()) << n;
+    EXPECT_FALSE(gamesObjekty.zpet->hasTouchListener());
+    EXPECT_FALSE(gamesObjekty.tahlo->hasTouchListener());
+    h.tap(967, 52);  // the back button
+    tapTile(4);
+    EXPECT_TRUE(selectionOpen());
+    EXPECT_EQ(started(m, 2).size(), 1u);
+    // The category buttons still react and reach the word pool, not the records category.
+    tapCategory(6);
+    EXPECT_EQ(levely[5], 1);
+    EXPECT_EQ(kategorieRekordu, 5);
+
+    ASSERT_TRUE(h.advanceUntil([&] { return gameOneOpen(); }, titleMs(1) + 500));
+    EXPECT_FALSE(selectionOpen());
+    EXPECT_FALSE(menuSprity);
+    EXPECT_EQ(gamesPosledniAnim, 0);
+    EXPECT_EQ(zakaz, std::optional<bool>(true));
+    EXPECT_EQ(aktualniHra, 1);
+    ASSERT_EQ(tabulka.size(), 3u);
+    EXPECT_EQ(tabulka[0].jmeno, "Ada");  // category 5, game 1
+    EXPECT_EQ(consoleLines(m, "kategorie: 5"), 1);
+    EXPECT_EQ(hudbaPlaying, std::optional<bool>(false));
+
+    h.advance(2000);
+    EXPECT_EQ(zakaz, std::optional<bool>(false));
+    EXPECT_EQ(consoleLines(m, "kategorie: "), 1);  // launched once
+}
+
+TEST_F(GamesLaunchTest, LeavingDuringTheTitleGivesTheLaunchUp) {
+    struct Case {
+        const char* name;
+        void (*leave)(plat::Harness&);
+    };
+    const Case cases[] = {
+        {"back key", [](plat::Harness& hh) { hh.key("back"); }},
+        {"clean-up", [](plat::Harness&) { uklidGames(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(1);
+        h.advance(1200);
+        tapTile(1);
+        h.advance(100);
+        ASSERT_TRUE(plat::isChannelPlaying(2));
+        const size_t m = mark();
+        c.leave(h);
+        EXPECT_FALSE(selectionOpen());
+        EXPECT_EQ(traceCount(m, "sound stop ch=2 file=gameSelect_hra1_active.mp3"), 1);
+        h.advance(titleMs(1) + 3000);
+        EXPECT_FALSE(gameOneOpen());
+        EXPECT_EQ(consoleLines(m, "kategorie: "), 0);
+        EXPECT_NE(zakaz, std::optional<bool>(true));
+        // The music stays off until a screen starts it.
+        EXPECT_EQ(hudbaPlaying, std::optional<bool>(false));
+        EXPECT_TRUE(started(m, 1).empty());
+    }
+}
+
+TEST_F(GamesLaunchTest, BackLeadsTheGuestToPlayersAndAPlayerToTheAvatar) {
+    struct Case {
+        const char* name;
+        int hrac;
+        bool byKey;
+        int hracAfter;
+        const char* starter;
+    };
+    const Case cases[] = {
+        {"guest, button", 6, false, 1, "spustHru"},
+        {"guest, key", 6, true, 1, "spustHru"},
+        {"player, button", 3, false, 3, "spustAvatary"},
+        {"player, key", 3, true, 3, "spustAvatary"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.hrac);
+        h.advance(1200);
+        const size_t m = mark();
+        if (c.byKey)
+            h.key("back");
+        else
+            h.tap(967, 52);
+        EXPECT_FALSE(selectionOpen());
+        EXPECT_EQ(aktualniHrac, c.hracAfter);
+        const bool toPlayers = c.hrac == 6;
+        EXPECT_TRUE(opened(m, c.starter, toPlayers ? g.playersKarty : g.avatarTelo));
+        EXPECT_EQ(consoleLines(m, toPlayers ? "not built yet: spustAvatary" : "not built yet: spustHru\n"), 0);
+        if (!c.byKey) {
+            EXPECT_EQ(started(m).front(), "button.mp3");
+        }
+        EXPECT_EQ(hudbaPlaying, std::optional<bool>(true));  // the menu music runs on
+        EXPECT_EQ(consoleLines(m, "kategorie: "), 0);
+    }
+}
+
+TEST_F(GamesLaunchTest, AGameLeftEarlyReturnsWithTheLockOff) {
+    open(1);
+    h.advance(1200);
+    tapTile(1);
+    ASSERT_TRUE(h.advanceUntil([&] { return gameOneOpen(); }, titleMs(1) + 500));
+    const double launched = plat::nowMs();
+    ASSERT_EQ(zakaz, std::optional<bool>(true));
+    h.advance(1200);
+    h.key("back");  // the game's back key, armed after its first second
+    ASSERT_TRUE(selectionOpen());
+    ASSERT_LT(plat::nowMs() - launched, 2000);
+    EXPECT_EQ(zakaz, std::optional<bool>(false));
+    EXPECT_EQ(hudbaPlaying, std::optional<bool>(true));  // the selection starts the menu music again
+    h.advance(1000);  // past the launch timer
+    EXPECT_EQ(zakaz, std::optional<bool>(false));
+}
+
+TEST_F(GamesLaunchTest, LauncherLoadsTheRecordsOfGamesOneToFiveOnly) {
+    open(1);
+    uklidGames();
+    std::ofstream(h.documentsDir() + "/tab4_3.dat") << "Dan,40;2\n---,0;0\n---,0;0";
+    struct Case {
+        int game;
+        const char* starter;
+        const char* firstName;  // of tabulka after the launch
+    };
+    const Case cases[] = {
+        {3, "spustHru3", "Dan"},   // tab4_3.dat
+        {6, "spustHru6", "Dan"},   // the word cards keep the table the game before left
+        {5, "spustHru5", "---"},   // a new table
+    };
+    kategorieRekordu = 4;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        const size_t m = mark();
+        vyberHru(c.game);
+        EXPECT_EQ(aktualniHra, c.game);
+        EXPECT_EQ(zakaz, std::optional<bool>(true));
+        EXPECT_EQ(hudbaPlaying, std::optional<bool>(false));
+        ASSERT_EQ(tabulka.size(), 3u);
+        EXPECT_EQ(tabulka[0].jmeno, c.firstName);
+        if (!hraPostavena(c.game)) {
+            EXPECT_EQ(consoleLines(m, std::string("screen not built yet: ") + c.starter), 1);
+        }
+        h.advance(2000 + kFrameMs);
+        EXPECT_EQ(zakaz, std::optional<bool>(false));
+    }
+    std::ifstream f(h.documentsDir() + "/tab4_5.dat");
+    EXPECT_TRUE(f.good());
+}
+
+TEST_F(GamesLaunchTest, AnUnbuiltGamesTileSpeaksItsTitleAndStays) {
+    int unbuilt = 0;
+    for (int n = 6; n >= 1 && unbuilt == 0; --n)
+        if (!hraPostavena(n)) unbuilt = n;
+    if (unbuilt == 0) GTEST_SKIP() << "every game is built";
+    open(1);
+    h.advance(1200);
+    const size_t m = mark();
+    tapTile(unbuilt);
+    EXPECT_EQ(started(m, 2), std::vector<std::string>{"gameSelect_hra" + std::to_string(unbuilt) + "_active.mp3"});
+    h.advance(titleMs(unbuilt) + 1000);
+    EXPECT_TRUE(selectionOpen());
+    EXPECT_EQ(consoleLines(m, "kategorie: "), 0);
+    EXPECT_EQ(consoleLines(m, "not built yet"), 0);
+    EXPECT_TRUE(tile(1)->hasTouchListener());
+    EXPECT_EQ(hudbaPlaying, std::optional<bool>(true));
+    // The other tiles still choose their games.
+    tapTile(1);
+    EXPECT_TRUE(h.advanceUntil([&] { return gameOneOpen(); }, titleMs(1) + 500));
+}
+
+}  // namespace
+}  // namespace wordnauts
