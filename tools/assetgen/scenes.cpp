@@ -71,12 +71,13 @@ void planet(Pen& pen, double x, double y, double r, Rgb c, bool ring) {
     }
 }
 
+// The outline runs along the crest only: the sides and the foot lie past the picture.
 void hills(Pen& pen, double w, double h, double top, Rgb c, double phase) {
-    cairo_move_to(pen.cr, 0, h);
-    for (double x = 0; x <= w; x += 8) {
+    cairo_move_to(pen.cr, -10, h + 10);
+    for (double x = -10; x <= w + 10; x += 8) {
         cairo_line_to(pen.cr, x, top + std::sin(x / w * 5 + phase) * h * 0.04 + std::sin(x / w * 11 + phase) * h * 0.015);
     }
-    cairo_line_to(pen.cr, w, h);
+    cairo_line_to(pen.cr, w + 10, h + 10);
     cairo_close_path(pen.cr);
     pen.paint(c);
 }
@@ -386,11 +387,10 @@ void drawScenery(Pen& pen, const PictureEntry& e, const DrawContext&) {
     const Box b = whole(e);
     const std::string what = e.params.text("what");
     if (what == "sun") {
+        // No face: the intro turns the sun half a turn, which would stand a face on its head.
         pen.icon("sun", b.u(0.5), b.v(0.5), b.minSide() * 0.98, colourNamed("yellow"));
-        pen.eye(b.u(0.42), b.v(0.45), b.minSide() * 0.06);
-        pen.eye(b.u(0.58), b.v(0.45), b.minSide() * 0.06);
-        pen.mouth(b.u(0.5), b.v(0.56), b.minSide() * 0.16, 0.3);
-        pen.cheeks(b.u(0.5), b.v(0.54), b.minSide() * 0.14, b.minSide() * 0.04);
+        pen.ellipse(b.u(0.5), b.v(0.5), b.minSide() * 0.2, b.minSide() * 0.2);
+        pen.fill(kWhite, 0.35);
     } else if (what == "clouds") {
         for (int i = 0; i < 4; ++i) cloud(pen, 120 + i * 240, 60 + (i % 2) * 30, 55 + (i % 3) * 10);
     } else if (what == "grass") {
@@ -410,9 +410,9 @@ void drawScenery(Pen& pen, const PictureEntry& e, const DrawContext&) {
         }
     } else {
         const double phase = e.params.number("n", 1) * 1.3;
-        cairo_move_to(pen.cr, 0, b.h);
-        for (double x = 0; x <= b.w; x += 4) cairo_line_to(pen.cr, x, b.h * 0.35 + std::sin(x / 45 + phase) * b.h * 0.2);
-        cairo_line_to(pen.cr, b.w, b.h);
+        cairo_move_to(pen.cr, -10, b.h + 10);
+        for (double x = -10; x <= b.w + 10; x += 4) cairo_line_to(pen.cr, x, b.h * 0.35 + std::sin(x / 45 + phase) * b.h * 0.2);
+        cairo_line_to(pen.cr, b.w + 10, b.h + 10);
         cairo_close_path(pen.cr);
         pen.paint(e.params.number("n", 1) == 1 ? colourNamed("sky") : colourNamed("blue"));
         for (double x = 20; x < b.w; x += 90) pen.sparkle(x, b.h * 0.6, 6, kWhite);
