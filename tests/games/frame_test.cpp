@@ -434,24 +434,28 @@ TEST_F(FrameTest, NoCallbackOfALeftGameTouchesTheNextScreen) {
     EXPECT_TRUE(multiTrans.empty());
     EXPECT_EQ(plat::particles::liveParticleCount(), 0u);
 
-    // What the next screen might put into the groups game 1 used.
-    std::vector<plat::ObjPtr> probes;
-    for (const auto& group : {g.scena, g.hra1Komety, g.alieny, g.hra1Karty, g.hra1Ovladani, g.hryHorni}) {
+    // The game selection now fills scena; what else might go into the groups game 1 used.
+    const auto scena = g.scena->children();
+    ASSERT_FALSE(scena.empty());
+    std::vector<plat::ObjPtr> probes(scena.begin(), scena.end());
+    for (const auto& group : {g.hra1Komety, g.alieny, g.hra1Karty, g.hra1Ovladani, g.hryHorni}) {
         auto r = plat::newRect(group, 10, 20, 30, 40);
         probes.push_back(r);
     }
+    std::vector<std::array<double, 3>> before;
+    for (const auto& p : probes) before.push_back({p->x, p->y, p->alpha});
     const double t = plat::nowMs();
     h->advance(20000);
-    for (const auto& p : probes) {
-        EXPECT_FALSE(p->isRemoved());
-        EXPECT_EQ(p->x, 10);
-        EXPECT_EQ(p->y, 20);
-        EXPECT_EQ(p->alpha, 1);
-        EXPECT_TRUE(p->isVisible);
+    for (size_t i = 0; i < probes.size(); ++i) {
+        const auto& p = probes[i];
+        EXPECT_FALSE(p->isRemoved()) << i;
+        EXPECT_EQ((std::array<double, 3>{p->x, p->y, p->alpha}), before[i]) << i;
+        EXPECT_TRUE(p->isVisible) << i;
     }
-    for (const auto& group : {g.scena, g.hra1Komety, g.alieny, g.hra1Karty, g.hra1Ovladani, g.hryHorni})
+    EXPECT_EQ(g.scena->children(), scena);
+    for (const auto& group : {g.hra1Komety, g.alieny, g.hra1Karty, g.hra1Ovladani, g.hryHorni})
         EXPECT_EQ(group->numChildren(), 1u);
-    for (const auto& f : h->soundsStarted(t + 1)) ADD_FAILURE() << "sound after leaving: " << f;
+    for (const auto& f : gameOneSounds(t + 1)) ADD_FAILURE() << "game 1 sound after leaving: " << f;
     EXPECT_FALSE(winParticlesTimerPending());
 }
 

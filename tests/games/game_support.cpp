@@ -128,6 +128,14 @@ void GameTest::launchAndListen() {
     h->advance(kUvodMs + 100);
 }
 
+bool GameTest::chooseGameOneAndListen() {
+    h->start([] { spustVyberHry(); });
+    // Tile 1 stands at the top right of the six.
+    h->tap(639 + 297 * 0.8 / 2, 2 + 305 * 0.8 / 2);
+    const bool launched = h->advanceUntil([] { return g.hra1Karty->numChildren() == 16; }, 10000);
+    return launched && h->advanceUntil([&] { return !lastSpokenWord().empty(); }, 5000);
+}
+
 std::string GameTest::lastSpokenWord(double sinceMs) const {
     const std::string prefix = "sound start ch=2 file=aa0";
     std::string word;
@@ -200,6 +208,15 @@ int GameTest::soundsWithPrefix(const std::string& prefix, double sinceMs) const 
     for (const auto& f : h->soundsStarted(sinceMs))
         if (f.rfind(prefix, 0) == 0) ++n;
     return n;
+}
+
+std::vector<std::string> GameTest::gameOneSounds(double sinceMs) const {
+    static const char* const kPrefixes[] = {"hra1", "aa0", "ok", "bingo", "globalKO", "mainAlien", "potlesk"};
+    std::vector<std::string> out;
+    for (const auto& f : h->soundsStarted(sinceMs))
+        for (const char* p : kPrefixes)
+            if (f.rfind(p, 0) == 0) out.push_back(f);
+    return out;
 }
 
 std::string GameTest::readDoc(const std::string& name) const {

@@ -30,6 +30,8 @@ protected:
     void launch(int n);
     // Game 1 from the launch to the end of its introduction (the first word asked).
     void launchAndListen();
+    // The game selection opened, tile 1 released, and game 1 up to its first word.
+    bool chooseGameOneAndListen();
 
     // The word file of the last "sound start ch=2 file=aa0..." line since sinceMs, without
     // "aa0V_" and ".mp3"; empty when there is none.
@@ -49,6 +51,8 @@ protected:
     int soundStarts(int channel, const std::string& file, double sinceMs = 0) const;
     // Files started since sinceMs whose name starts with prefix.
     int soundsWithPrefix(const std::string& prefix, double sinceMs = 0) const;
+    // Files of game 1's own sounds started since sinceMs (words, praise, effects, music).
+    std::vector<std::string> gameOneSounds(double sinceMs) const;
     std::string readDoc(const std::string& name) const;
     void writeDoc(const std::string& name, const std::string& content) const;
 

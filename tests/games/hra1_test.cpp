@@ -199,8 +199,8 @@ TEST_F(Hra1Test, StoredPlayerPlaysToBingoAndTheRecordsTakeTheScore) {
     startModule();
     aktualniHrac = 2;
     udajeHrace = {"Ann", 3, 1, 2};
-    kategorieRekordu = 1;
-    launchAndListen();
+    ASSERT_TRUE(chooseGameOneAndListen());
+    EXPECT_EQ(kategorieRekordu, 1);
     const int right = playToBingo(/*wrongFirst=*/true);
     ASSERT_TRUE(bingoBarShown());
     EXPECT_GE(right, 4);
@@ -239,16 +239,17 @@ TEST_F(Hra1Test, StoredPlayerPlaysToBingoAndTheRecordsTakeTheScore) {
     EXPECT_FALSE(hra1AlienSprity);
     EXPECT_FALSE(hra1OpakSprity);
     EXPECT_EQ(g.alieny->numChildren(), 0u);
-    EXPECT_EQ(g.scena->numChildren(), 0u);
+    ASSERT_EQ(g.scena->numChildren(), 1u);  // the game selection's background only
+    EXPECT_EQ(g.scena->child(0)->label(), "gamesBack.jpg");
+    EXPECT_FALSE(zakaz.value_or(true));
 }
 
 TEST_F(Hra1Test, GuestsWinLeavesTheRecordsFileUntouched) {
     startModule();
     aktualniHrac = 6;
     udajeHrace = {"Guest", -1, -1, -1};
-    kategorieRekordu = 1;
     writeDoc("tab1_1.dat", "Bob,9;2\n---,0;0\n---,0;0");
-    launchAndListen();
+    ASSERT_TRUE(chooseGameOneAndListen());
     playToBingo(/*wrongFirst=*/true);
     ASSERT_TRUE(bingoBarShown());
     h->advance(3100 + kWinMs + 300);
@@ -257,7 +258,7 @@ TEST_F(Hra1Test, GuestsWinLeavesTheRecordsFileUntouched) {
 
 TEST_F(Hra1Test, LeavingBetweenBingoAndWinSceneBuildsNoWinScene) {
     startModule();
-    launchAndListen();
+    ASSERT_TRUE(chooseGameOneAndListen());
     playToBingo(/*wrongFirst=*/false);
     ASSERT_TRUE(bingoBarShown());
     h->advance(1000);
@@ -266,10 +267,11 @@ TEST_F(Hra1Test, LeavingBetweenBingoAndWinSceneBuildsNoWinScene) {
     EXPECT_TRUE(selectionOpened(t));
     h->advance(10000);
     EXPECT_TRUE(h->findPicture("hra1WinBack.jpg").empty());
+    EXPECT_EQ(h->findPicture("gamesBack.jpg").size(), 1u);
     EXPECT_EQ(g.alieny->numChildren(), 0u);
     EXPECT_EQ(soundStarts(3, "bingo_win.mp3"), 0);
     // Whatever started in the frame of the key press came before the key.
-    for (const auto& f : h->soundsStarted(t + 1)) ADD_FAILURE() << "sound after leaving: " << f;
+    for (const auto& f : gameOneSounds(t + 1)) ADD_FAILURE() << "game 1 sound after leaving: " << f;
     EXPECT_FALSE(hra1AlienSprity);
 }
 
