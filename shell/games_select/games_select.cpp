@@ -86,7 +86,6 @@ void uklidGames() {
     gamesZvukTimer.reset();
     plat::timerCancel(gamesObjekty.pametTimer);
     plat::transitionCancel(gamesObjekty.tahloTrans);
-    if (gamesObjekty.tahloChyceno) plat::setFocus(nullptr);
     if (menuSprity) menuSprity->dispose();
     menuSprity.reset();
     gamesPosledniAnim = 0;

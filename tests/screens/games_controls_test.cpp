@@ -125,6 +125,12 @@ TEST_F(GamesSelectTest, SliderStaysInsideItsTrackAndACancelChangesNothing) {
     EXPECT_EQ(nastaveni.pismena(), 3);
     EXPECT_TRUE(started(m).empty());
     EXPECT_FALSE(plat::focus());
+
+    // Left with the finger still on the slider: the focus goes with the screen.
+    h.press(830, 570);
+    ASSERT_EQ(plat::focus(), slider);
+    uklidGames();
+    EXPECT_FALSE(plat::focus());
 }
 
 TEST_F(GamesSelectTest, TilePressShowsItsLookAndACancelStartsNothing) {
