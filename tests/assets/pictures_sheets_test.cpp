@@ -14,6 +14,13 @@ namespace {
 constexpr const char* kHeader = "name\toffsetX\toffsetY\tregionX\tregionY\tregionW\tregionH\tsourceW\tsourceH\ttrimmed";
 
 using Region = std::tuple<int, int, int, int>;
+
+}  // namespace
+
+// Test names and failure messages show a description by its name.
+void PrintTo(const CatalogueRow& row, std::ostream* os) { *os << row.name; }
+
+namespace {
 Region regionOf(const FrameRow& f) { return {f.regionX, f.regionY, f.regionW, f.regionH}; }
 
 class EverySheet : public ::testing::TestWithParam<CatalogueRow> {};

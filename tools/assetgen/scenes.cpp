@@ -191,7 +191,11 @@ void drawBackground(Pen& pen, const PictureEntry& e, const DrawContext&) {
         verticalGradient(cr, b.w, b.h, {1.0, 0.9, 0.7}, {1.0, 0.8, 0.6});
         factoryWall(pen, b.w, b.h);
     } else if (theme == "workshop") {
-        workshopWall(pen, b.w, b.h, colourNamed("sky"));
+        workshopWall(pen, b.w, b.h, colourNamed(e.params.text("color", "sky")));
+        for (int i = 0; i < 3; ++i) {
+            pen.gear(b.w * (0.1 + i * 0.4), b.h * 0.16 + (i % 2) * 40, 44 + i * 6, 10,
+                     mix(colourNamed(e.params.text("color", "sky")), kCream, 0.5), false, i * 0.4);
+        }
     } else if (theme == "lab") {
         workshopWall(pen, b.w, b.h, colourNamed("purple"));
         for (int i = 0; i < 5; ++i) pen.gear(60 + i * 230, 70, 36, 10, mix(colourNamed("grey"), kCream, 0.3), false, i);

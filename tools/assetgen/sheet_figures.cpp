@@ -280,7 +280,8 @@ void leverFrame(Pen& pen, const SheetEntry& e, const FrameContext& c) {
     pen.roundRect(b.x, b.v(0.72), b.w, b.h * 0.28, 10);
     pen.paint(colourNamed("grey"));
     const double px = b.u(0.5), py = b.v(0.8);
-    const double a = -kPi / 2 + pull * 1.6;
+    // Pulled over to the left and down into the room below the box, never out of the frame.
+    const double a = -kPi / 2 - pull * 2.45;
     const double r = b.h * 0.12;
     const double len = py - b.y - r;
     const double hx = px + std::cos(a) * len, hy = py + std::sin(a) * len;
