@@ -224,7 +224,7 @@ void growTo(int channel) {
 }
 
 SoundRef load(const std::string& file, bool stream) {
-    auto& m = ready();
+    ready();
     auto s = std::make_shared<SoundHandle>();
     s->file = file;
     s->stream = stream;
