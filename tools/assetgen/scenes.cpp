@@ -170,6 +170,40 @@ void settingsTracks(Pen& pen) {
     pen.text("time", 104 + 72, 590, 16, kInk, false);
     pen.text("letters", 637 + 120, 590, 16, kInk, false);
 }
+// Game 3's talking machine: a housing with a window for the face, a counter for the five
+// lids and a rack for the found words, where the game places them.
+void talkingMachine(Pen& pen, double w, double h) {
+    workshopWall(pen, w, h, colourNamed("purple"));
+    pen.roundRect(110, 24, 750, 600, 50);
+    pen.paint(mix(colourNamed("teal"), kCream, 0.2));
+    pen.roundRect(130, 44, 710, 330, 36);
+    pen.paintFlat(mix(colourNamed("teal"), kCream, 0.55));
+    for (double x : {150.0, 820.0}) {
+        for (double y : {64.0, 354.0}) pen.bolt(x, y, 6);
+    }
+    // The face's window.
+    pen.roundRect(340, 188, 233, 188, 40);
+    pen.paint(colourNamed("grey"));
+    // The lids' counter.
+    pen.roundRect(126, 372, 718, 240, 30);
+    pen.paint(mix(colourNamed("orange"), kCream, 0.25));
+    for (int i = 0; i < 5; ++i) {
+        pen.roundRect(140 + 136 * i + 6, 470, 120, 110, 20);
+        pen.paintFlat(darker(mix(colourNamed("orange"), kCream, 0.25), 0.25));
+    }
+    // The word rack.
+    pen.roundRect(874, 82, 146, 402, 30);
+    pen.paint(colourNamed("purple"));
+    for (int i = 0; i < 6; ++i) {
+        pen.roundRect(886, 93 + 63 * i, 132, 69, 14);
+        pen.paintFlat(darker(colourNamed("purple"), 0.25));
+    }
+    // Pipes running from the machine to the rack.
+    for (double y : {250.0, 330.0}) {
+        pen.roundRect(840, y, 40, 22, 8);
+        pen.paint(colourNamed("grey"));
+    }
+}
 }  // namespace
 
 void drawBackground(Pen& pen, const PictureEntry& e, const DrawContext&) {
@@ -199,6 +233,8 @@ void drawBackground(Pen& pen, const PictureEntry& e, const DrawContext&) {
     } else if (theme == "lab") {
         workshopWall(pen, b.w, b.h, colourNamed("purple"));
         for (int i = 0; i < 5; ++i) pen.gear(60 + i * 230, 70, 36, 10, mix(colourNamed("grey"), kCream, 0.3), false, i);
+    } else if (theme == "talkingmachine") {
+        talkingMachine(pen, b.w, b.h);
     } else if (theme == "city") {
         cityScene(pen, b.w, b.h);
     } else if (theme == "sky") {
