@@ -19,8 +19,6 @@
 
 namespace wordnauts::testing {
 
-inline constexpr double kGuest = 6;
-
 class GamesSelectTest : public ::testing::Test {
 protected:
     GamesSelectTest() : h(headless()) {}
