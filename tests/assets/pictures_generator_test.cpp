@@ -78,10 +78,13 @@ TEST_F(Generator, MakesEverythingOnceThenOnlyWhatChanged) {
     ASSERT_EQ(generate(&out), 0) << out;
     EXPECT_EQ(made(out), 1) << out;
 
-    fs::remove(root / "out/okButton2.png");  // a lost output is made again
+    // A lost output is made again, a sheet's records as well as its picture.
+    fs::remove(root / "out/okButton2.png");
+    fs::remove(root / "out/tinyAlien.frames.tsv");
     ASSERT_EQ(generate(&out), 0) << out;
-    EXPECT_EQ(made(out), 1) << out;
+    EXPECT_EQ(made(out), 2) << out;
     EXPECT_TRUE(fs::exists(root / "out/okButton2.png"));
+    EXPECT_TRUE(fs::exists(root / "out/tinyAlien.frames.tsv"));
 }
 
 TEST_F(Generator, AnOverrideWinsAndItsRemovalBringsTheGeneratedPictureBack) {

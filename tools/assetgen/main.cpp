@@ -10,6 +10,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -67,9 +68,10 @@ bool parse(int argc, char** argv, Options& o) {
 }
 
 struct Job {
-    std::string name;       // the asset's file name
+    std::string name;  // the asset's file name, also its stamp's name
     std::string stamp;
     std::function<bool()> make;
+    std::vector<std::string> outputs;  // every file it writes; a lost one is made again
 };
 
 // Overrides copied last time whose files are gone now must be regenerated.
@@ -134,7 +136,8 @@ int main(int argc, char** argv) {
         ours.insert(name);
         ours.insert(s.description + ".frames.tsv");
         const std::string stamp = hexOf(fnv1a(version + "\n" + s.line + "\n" + d->second.line));
-        jobs.push_back({name, stamp, [&o, s, desc = d->second] { return generateSheet(s, desc, o.out); }});
+        jobs.push_back({name, stamp, [&o, s, desc = d->second] { return generateSheet(s, desc, o.out); },
+                        {name, s.description + ".frames.tsv"}});
     }
     for (const auto& p : pictures) {
         ours.insert(p.name);
@@ -146,7 +149,8 @@ int main(int argc, char** argv) {
                             if (!drawPicture(p, context, canvas)) return false;
                             const std::string path = o.out + "/" + p.name;
                             return jpeg ? canvas.saveJpeg(path, 90) : canvas.savePng(path);
-                        }});
+                        },
+                        {p.name}});
     }
 
     const auto overrides = overrideNames(o, ours);
@@ -155,7 +159,9 @@ int main(int argc, char** argv) {
     std::vector<const Job*> todo;
     for (const auto& j : jobs) {
         if (!o.only.empty() && !o.only.count(j.name)) continue;
-        if (book.upToDate(j.name, j.stamp) && fs::exists(o.out + "/" + j.name)) continue;
+        const bool present = std::all_of(j.outputs.begin(), j.outputs.end(),
+                                         [&](const std::string& f) { return fs::exists(o.out + "/" + f); });
+        if (present && book.upToDate(j.name, j.stamp)) continue;
         todo.push_back(&j);
     }
 
