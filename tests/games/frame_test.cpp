@@ -424,6 +424,25 @@ TEST_F(FrameTest, IntroductionEndStartsTheGamesMusicAndPlayWhereTheGameBeginsThe
     }
 }
 
+TEST_F(FrameTest, CleanUpStopsMusicSpeechAndEffectInThatOrderAfterItsConsoleLine) {
+    startModule();
+    launchAndListen();
+    ASSERT_TRUE(tapSpokenCard());  // "hra1_OK.mp3" on the effect channel
+    h->advance(100);
+    spustMluveni("test_mluveni.mp3");
+    const double t = plat::nowMs();
+    h->key("back");
+    std::vector<std::string> steps;
+    for (const auto& e : plat::traceEntries()) {
+        if (e.timeMs < t) continue;
+        if (e.text == "console uklid hru 1" || e.text.rfind("sound stop ch=", 0) == 0) steps.push_back(e.text);
+        if (e.text.rfind("console hrac: ", 0) == 0) break;  // the game selection from here on
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"console uklid hru 1", "sound stop ch=1 file=hra1_hudba.ogg",
+                                               "sound stop ch=2 file=test_mluveni.mp3",
+                                               "sound stop ch=3 file=hra1_OK.mp3"}));
+}
+
 TEST_F(FrameTest, NoCallbackOfALeftGameTouchesTheNextScreen) {
     startModule();
     launchAndListen();

@@ -8,6 +8,7 @@
 
 #include "game_support.h"
 #include "games/hra1/hra1.h"
+#include "shell/bursts.h"
 #include "shell/screens.h"
 #include "shell/state.h"
 
@@ -206,6 +207,7 @@ TEST_F(Hra1Test, StoredPlayerPlaysToBingoAndTheRecordsTakeTheScore) {
     EXPECT_GE(right, 4);
     const int score = hra1.body.skore();
     EXPECT_GT(score, 0);
+    EXPECT_TRUE(winParticlesTimer && plat::timerPending(winParticlesTimer));  // the celebration
     EXPECT_EQ(readDoc("tab1_1.dat"), "Ann," + std::to_string(score) + ";3\n---,0;0\n---,0;0");
     EXPECT_EQ(g.alieny->numChildren(), size_t(right));
     // The bar lies over the line that was found.
