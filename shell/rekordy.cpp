@@ -1,11 +1,13 @@
 #include "shell/rekordy.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
 
 #include "platform/app.h"
 #include "platform/files.h"
+#include "shell/avatar/avatar_casti.h"
 #include "shell/slova.h"
 
 namespace wordnauts {
@@ -237,6 +239,14 @@ TabulkaRekordu nactiTabulku(int k, int g) {
         }
         RadekRekordu r;
         if (!ctiRadekTabulky(line, r)) poskozeny = true;
+        // The head names a picture: 0 (none) or a number that has one.
+        const auto hlava = celeCislo(r.postava);
+        const long long platna = std::clamp<long long>(hlava.value_or(0), 0, avatarNejvetsiCast);
+        if (!hlava || *hlava != platna) {
+            hlasPoskozeni(file, "head \"" + r.postava + "\" has no picture, " +
+                                    std::to_string(platna) + " is used");
+            r.postava = std::to_string(platna);
+        }
         t.push_back(std::move(r));
     }
     if (t.size() != kRadkuTabulky) poskozeny = true;
