@@ -598,6 +598,9 @@ void drawPanel(Pen& pen, const PictureEntry& e, const DrawContext&) {
     pen.paint(chosen ? lighter(c, 0.2) : c);
     pen.roundRect(m + 16, m + 16, b.w - 2 * m - 32, b.h - 2 * m - 32, b.minSide() * 0.07);
     pen.paintFlat(lighter(c, 0.6));
+    // A darker name band, so the player's name in light letters stays readable.
+    pen.roundRect(m + 16, b.v(0.78), b.w - 2 * m - 32, b.h * 0.15, b.minSide() * 0.05);
+    pen.paintFlat(darker(c, 0.3));
     if (chosen) {
         pen.roundRect(m, m, b.w - 2 * m, b.h - 2 * m, b.minSide() * 0.1);
         pen.stroke(colourNamed("yellow"), 10);
