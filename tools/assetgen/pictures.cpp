@@ -610,10 +610,8 @@ void drawPanel(Pen& pen, const PictureEntry& e, const DrawContext&) {
 }
 
 void drawMask(Pen& pen, const PictureEntry& e, const DrawContext&) {
-    // Black border, white window: the mask shows only the window.
+    // The mask lets through where it is opaque: a clear border round an opaque window.
     const Box b = whole(e);
-    cairo_set_source_rgb(pen.cr, 0, 0, 0);
-    cairo_paint(pen.cr);
     pen.roundRect(4, 4, b.w - 8, b.h - 8, 16);
     pen.fill(kWhite);
 }
