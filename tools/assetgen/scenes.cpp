@@ -356,7 +356,7 @@ void drawWordGrid(Pen& pen, const PictureEntry& e, const DrawContext& context) {
         const double boxW = 139 * p.scale, boxH = 31 * p.scale;
         const double textX = (p.checkboxX + boxH + 6 * p.scale - kCategoryPictureX) / kMenuScale;
         const double textY = (p.checkboxY + boxH / 2 - kCategoryPictureY) / kMenuScale;
-        const double width = (boxW - boxH - 8 * p.scale) / kMenuScale;
+        const double width = std::min((boxW - boxH - 8 * p.scale) / kMenuScale, b.w - 12 - textX);
         pen.textLeft(words[i], textX, textY, 26 * p.scale / kMenuScale * 0.9, kInk, true, width);
     }
 }
