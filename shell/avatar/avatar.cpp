@@ -1,6 +1,7 @@
 #include "shell/avatar/avatar.h"
 
 #include <algorithm>
+#include <array>
 
 #include "shell/avatar/avatar_casti.h"
 #include "shell/avatar/avatar_jmeno.h"
@@ -226,13 +227,13 @@ bool avatarBackTouch(plat::TouchEvent& e) {
     });
 }
 
+void avatarAddKeyBack() { avatarKlavesa.arm(avatarKeyBackTouch); }
+
 // The key cleans up first and saves after; the buttons save first.
-void avatarAddKeyBack() {
-    avatarKlavesa.arm([] {
-        uklidAvatary();
-        ulozHrace();
-        spustHru();
-    });
+void avatarKeyBackTouch() {
+    uklidAvatary();
+    ulozHrace();
+    spustHru();
 }
 
 void spustAvatary() {

@@ -2,11 +2,9 @@
 // look), its name, and the way on to the game selection or back to the players screen.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "platform/platform.h"
-#include "shell/state.h"
 
 namespace wordnauts {
 
@@ -33,6 +31,8 @@ bool avatarKatTouch(plat::TouchEvent& e);
 bool avatarPavukTouch(plat::TouchEvent& e);
 bool avatarStartTouch(plat::TouchEvent& e);
 bool avatarBackTouch(plat::TouchEvent& e);
+// Arms the back key one second after the screen opens; the key then runs avatarKeyBackTouch.
 void avatarAddKeyBack();
+void avatarKeyBackTouch();
 
 }  // namespace wordnauts

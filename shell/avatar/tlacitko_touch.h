@@ -18,6 +18,7 @@ public:
     void oznac(const plat::ObjPtr& obj) { marked_.insert(obj); }
     // Clears the mark; false when obj was not marked.
     bool zrus(const plat::ObjPtr& obj) { return marked_.erase(obj) > 0; }
+    bool oznaceno(const plat::ObjPtr& obj) const { return marked_.count(obj) > 0; }
     void vymaz() { marked_.clear(); }
 
 private:

@@ -93,9 +93,7 @@ bool playersVyberTouch(plat::TouchEvent& e) {
         dragStartX = e.x;
         dragDelta = 0;
     } else if (e.phase == plat::Phase::Moved) {
-        // Only a touch that began here moves the cards: the mark is cleared by its own end.
-        if (!marks.zrus(e.target)) return true;
-        marks.oznac(e.target);
+        if (!marks.oznaceno(e.target)) return true;  // a touch that began elsewhere
         dragDelta = e.x - dragStartX;
         playersHybejVyber(dragDelta);
     } else if (marks.zrus(e.target)) {
@@ -147,11 +145,11 @@ bool playersBackTouch(plat::TouchEvent& e) {
     });
 }
 
-void playersAddKeyBack() {
-    playersKlavesa.arm([] {
-        uklidPlayers();
-        spustMain();
-    });
+void playersAddKeyBack() { playersKlavesa.arm(playersKeyBackTouch); }
+
+void playersKeyBackTouch() {
+    uklidPlayers();
+    spustMain();
 }
 
 void spustHru() {

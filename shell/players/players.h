@@ -38,7 +38,9 @@ bool playersBackTouch(plat::TouchEvent& e);
 bool playersEraseTouch(plat::TouchEvent& e);
 bool playersEraseAnoTouch(plat::TouchEvent& e);
 bool playersEraseNeTouch(plat::TouchEvent& e);
+// Arms the back key one second after the screen opens; the key then runs playersKeyBackTouch.
 void playersAddKeyBack();
+void playersKeyBackTouch();
 
 // Used by the screen's own files: pending carousel moves and the screen's life.
 void playersZrusPohyby();
