@@ -1,6 +1,7 @@
 #include "shell/app_main.h"
 
 #include "platform/platform.h"
+#include "games/hra1/hra1.h"
 #include "sheets/catalogue.h"
 #include "shell/bursts.h"
 #include "shell/rekordy.h"
@@ -46,6 +47,7 @@ void pripravHlavniModul() {
     verzeZvuku = 1;
 
     vytvorSkupiny(kIntroAnim, kIntroAnim);
+    nastavStavHry1();
 
     plat::setUnhandledErrorHook(myUnhandledErrorListener);
 }

@@ -29,7 +29,9 @@ void BackKey::arm(std::function<void()> onBack, std::function<bool()> ignoreWhil
                                                       const plat::TimerEvent&) {
         if (*listener != 0) plat::removeKeyListener(*listener);
         *listener = plat::addKeyListener([listener, onBack, ignoreWhile](const plat::KeyEvent& k) {
-            if (!jeZpet(k) || (ignoreWhile && ignoreWhile())) return false;
+            if (!jeZpet(k)) return false;
+            // A locked key does nothing; reporting it unhandled would let the platform close the app.
+            if (ignoreWhile && ignoreWhile()) return true;
             plat::removeKeyListener(*listener);
             *listener = 0;
             onBack();

@@ -91,7 +91,13 @@ TEST_F(ScreenTest, AScreenLeftByItsBackButtonInTheFirstSecondLeavesNoListener) {
     EXPECT_EQ(plat::keyListenerCount(), 0u);
 }
 
-TEST_F(ScreenTest, ALockedBackKeyLetsThePlatformHaveTheKey) {
+TEST_F(ScreenTest, ALockedBackKeyDoesNothingAndKeepsTheKeyFromThePlatform) {
+    // An older listener stands in for the platform: it hears only what the screen leaves.
+    int reachedBelow = 0;
+    auto below = plat::addKeyListener([&](const plat::KeyEvent& k) {
+        if (k.phase == "up") ++reachedBelow;
+        return false;
+    });
     BackKey key;
     bool locked = true;
     int backs = 0;
@@ -99,11 +105,13 @@ TEST_F(ScreenTest, ALockedBackKeyLetsThePlatformHaveTheKey) {
     h->advance(1100);
     h->key("back");
     EXPECT_EQ(backs, 0);
+    EXPECT_EQ(reachedBelow, 0);
     EXPECT_TRUE(key.listening());
     locked = false;
     h->key("back");
     EXPECT_EQ(backs, 1);
     EXPECT_FALSE(key.listening());
+    plat::removeKeyListener(below);
 }
 
 TEST_F(ScreenTest, ButtonShowsItsPressedFrameAndActsOnRelease) {
