@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <tuple>
@@ -162,6 +164,35 @@ TEST(SheetFrames, RecurringPicturesOfAlien14ShareTheirRegions) {
     EXPECT_NE(frame(2), frame(1));
     EXPECT_NE(frame(3), frame(2));
     EXPECT_NE(frame(4), frame(3));
+}
+
+// A figure cut by its frame shows its fill colour on the frame's edge; one drawn whole ends
+// in its dark outline there.
+TEST(SheetFrames, AlienFiguresEndInTheirOutlineAtEveryEdgeOfEveryFrame) {
+    for (const auto& d : catalogue()) {
+        if (d.name.rfind("hra1Alien", 0) != 0 && d.name.rfind("mainAlien", 0) != 0) continue;
+        const auto sheet = loadPixels(assetPath(d.name + ".png"));
+        ASSERT_TRUE(sheet.has_value()) << d.name;
+        std::set<Region> seen;
+        for (const FrameRow& f : frameRows(d.name)) {
+            if (!seen.insert(regionOf(f)).second) continue;
+            int cut = 0;
+            auto look = [&](int x, int y) {
+                const std::uint32_t p = sheet->at(f.regionX + x, f.regionY + y);
+                const int brightest = std::max({(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF});
+                if (sheet->alpha(f.regionX + x, f.regionY + y) >= 192 && brightest >= 110) ++cut;
+            };
+            for (int x = 0; x < f.regionW; ++x) {
+                look(x, 0);
+                look(x, f.regionH - 1);
+            }
+            for (int y = 0; y < f.regionH; ++y) {
+                look(0, y);
+                look(f.regionW - 1, y);
+            }
+            EXPECT_EQ(cut, 0) << f.name << ": fill colour on the edge of the frame's drawing";
+        }
+    }
 }
 
 }  // namespace

@@ -118,6 +118,70 @@ int poseOf(const SheetEntry& e, int frame) {
     return 1;
 }
 
+// x' = sx * x + tx, y' = sy * y + ty: applied before a figure draws.
+struct Fit {
+    double sx = 1, sy = 1, tx = 0, ty = 0;
+};
+
+// The drawn pixels' bounds in frame units (right and bottom exclusive); empty when nothing
+// was drawn.
+struct Ink {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+void drawFitted(cairo_t* cr, DrawFrame draw, const SheetEntry& entry, const SheetDescription& d, int pose,
+                const Box& rest, double line, const Fit& fit) {
+    cairo_save(cr);
+    cairo_translate(cr, fit.tx, fit.ty);
+    cairo_scale(cr, fit.sx, fit.sy);
+    Pen pen(cr, line);
+    const FrameContext ctx{rest, static_cast<double>(d.sourceW), static_cast<double>(d.sourceH), pose, d.frames};
+    draw(pen, entry, ctx);
+    cairo_restore(cr);
+}
+
+// Draws the pose on a canvas with a wide margin round the frame, so ink beyond the frame is
+// seen too.
+Ink measure(DrawFrame draw, const SheetEntry& entry, const SheetDescription& d, int pose, const Box& rest,
+            double line, const Fit& fit) {
+    const int margin = std::max(d.sourceW, d.sourceH);
+    Canvas c(d.sourceW + 2 * margin, d.sourceH + 2 * margin);
+    cairo_translate(c.cr(), margin, margin);
+    drawFitted(c.cr(), draw, entry, d, pose, rest, line, fit);
+    const Trimmed t = trim(c);
+    if (t.w <= 1 && t.h <= 1 && t.pixels.size() == 1 && (t.pixels[0] >> 24) == 0) return {};
+    return {t.offsetX - margin, t.offsetY - margin, t.offsetX - margin + t.w, t.offsetY - margin + t.h};
+}
+
+Fit mapOnto(const Ink& ink, const Box& box) {
+    Fit f;
+    f.sx = box.w / (ink.x1 - ink.x0);
+    f.sy = box.h / (ink.y1 - ink.y0);
+    f.tx = box.x - ink.x0 * f.sx;
+    f.ty = box.y - ink.y0 * f.sy;
+    return f;
+}
+
+// `base` followed by whatever shrink (about the middle of the rest box's foot) and shift
+// brings `ink`, drawn with `base`, inside the w x h frame.
+Fit fitInside(const Ink& ink, const Fit& base, const Box& rest, int w, int h) {
+    if (ink.empty() || (ink.x0 >= 0 && ink.y0 >= 0 && ink.x1 <= w && ink.y1 <= h)) return base;
+    const double s = std::min({1.0, static_cast<double>(w) / (ink.x1 - ink.x0), static_cast<double>(h) / (ink.y1 - ink.y0)});
+    const double px = rest.u(0.5), py = rest.v(1.0);
+    const double x0 = px + (ink.x0 - px) * s, x1 = px + (ink.x1 - px) * s;
+    const double y0 = py + (ink.y0 - py) * s, y1 = py + (ink.y1 - py) * s;
+    const double dx = x0 < 0 ? -x0 : (x1 > w ? w - x1 : 0);
+    const double dy = y0 < 0 ? -y0 : (y1 > h ? h - y1 : 0);
+    // After base: x' = s * (x - px) + px + dx.
+    Fit f;
+    f.sx = base.sx * s;
+    f.sy = base.sy * s;
+    f.tx = s * (base.tx - px) + px + dx;
+    f.ty = s * (base.ty - py) + py + dy;
+    return f;
+}
+
 }  // namespace
 
 bool generateSheet(const SheetEntry& entry, const SheetDescription& d, const std::string& outDir) {
@@ -134,6 +198,12 @@ bool generateSheet(const SheetEntry& entry, const SheetDescription& d, const std
                 static_cast<double>(f[3])};
     }
     const auto empty = emptyFrames(entry);
+    const double line = std::clamp(std::min(rest.w, rest.h) / 32.0, 1.5, 4.0);
+    // The resting pose, outlines included, is stretched onto its box, so the first frame
+    // fills the box exactly and nothing of it is cut away. A sheet whose first frame is
+    // empty has no resting pose to go by.
+    const Ink restInk = empty.count(1) ? Ink{} : measure(*figure->second, entry, d, poseOf(entry, 1), rest, line, Fit{});
+    const Fit onBox = restInk.empty() ? Fit{} : mapOnto(restInk, rest);
 
     // Drawn unclipped, the resting pose is the first frame's drawing before its cut; any
     // later frame that draws exactly that shows the first frame's picture.
@@ -146,18 +216,18 @@ bool generateSheet(const SheetEntry& entry, const SheetDescription& d, const std
     for (int frame = 1; frame <= d.frames; ++frame) {
         Canvas c(d.sourceW, d.sourceH);
         if (!empty.count(frame)) {
-            // The figure is drawn a little past its box; the first frame is cut at the box,
-            // so its drawn pixels are exactly the box.
-            const FrameContext ctx{{rest.x - 1.5, rest.y - 1.5, rest.w + 3, rest.h + 3},
-                                   static_cast<double>(d.sourceW), static_cast<double>(d.sourceH),
-                                   poseOf(entry, frame), d.frames};
+            const int pose = poseOf(entry, frame);
+            // A pose that reaches past the untrimmed frame is shrunk about the feet and
+            // moved inside it rather than cut at its edge.
+            const Fit fit = frame == 1 ? onBox
+                                       : fitInside(measure(*figure->second, entry, d, pose, rest, line, onBox),
+                                                   onBox, rest, d.sourceW, d.sourceH);
             auto drawInto = [&](Canvas& target, bool cut) {
-                Pen pen(target.cr(), std::clamp(std::min(rest.w, rest.h) / 32.0, 1.5, 4.0));
                 if (cut) {
                     cairo_rectangle(target.cr(), rest.x, rest.y, rest.w, rest.h);
                     cairo_clip(target.cr());
                 }
-                figure->second(pen, entry, ctx);
+                drawFitted(target.cr(), *figure->second, entry, d, pose, rest, line, fit);
                 cairo_reset_clip(target.cr());
             };
             drawInto(c, false);
