@@ -71,6 +71,22 @@ TEST_F(SoundFiles, EveryEntryExistsDecodesAndHasAPlausibleLength) {
     }
 }
 
+// Alien bingo asks its next word when the chime of a right card ends; that word shares the
+// speech channel with the praise, so a shorter chime would cut the praise off.
+TEST_F(SoundFiles, AlienBingoChimeOutlastsEveryPraise) {
+    const auto& chime = decoded_["hra1_OK.mp3"];
+    ASSERT_TRUE(chime.has_value());
+    int praises = 0;
+    for (const auto& r : rows_) {
+        if (!isPraise(r)) continue;
+        ++praises;
+        const auto& praise = decoded_[r.name];
+        ASSERT_TRUE(praise.has_value()) << r.name;
+        EXPECT_GE(chime->seconds(), praise->seconds()) << r.name;
+    }
+    EXPECT_EQ(praises, 42);
+}
+
 TEST_F(SoundFiles, SpeechPeaksNearFullScaleAndMusicStaysWellBelowIt) {
     double speechRms = 0.0;
     int speechCount = 0;
