@@ -1,64 +1,25 @@
 #include "game_support.h"
 
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include <unistd.h>
-
 #include "games/hra1/hra1.h"
 #include "shell/app_main.h"
 #include "shell/rekordy.h"
 #include "shell/screens.h"
 #include "shell/state.h"
-
-namespace fs = std::filesystem;
+#include "support/documents.h"
+#include "support/test_sounds.h"
+#include "support/trace_queries.h"
 
 namespace wordnauts::testing {
 
 namespace {
 
-// A mono 8-bit 8 kHz PCM WAV of the given length; the engine reads lengths from the header.
-void writeWav(const fs::path& path, double ms) {
-    const std::uint32_t rate = 8000, data = std::uint32_t(ms * rate / 1000);
-    std::ofstream f(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-    f.write("RIFF", 4);
-    u32(36 + data);
-    f.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate);
-    u16(1);
-    u16(8);
-    f.write("data", 4);
-    u32(data);
-    std::string silence(data, char(128));
-    f.write(silence.data(), std::streamsize(silence.size()));
-}
-
-// Sounds not listed here are missing and end at once, by themselves.
 const std::string& assetsDir() {
-    static const std::string dir = [] {
-        fs::path d = fs::temp_directory_path() / ("wordnauts-games-assets-" + std::to_string(::getpid()));
-        fs::create_directories(d);
-        const std::pair<const char*, double> sounds[] = {
-            {"hra1_uvod.mp3", kUvodMs},  {"hra1_OK.mp3", kOkMs},         {"globalKO.mp3", kKoMs},
-            {"bingo_win.mp3", kWinMs},   {"hra1_hudba.ogg", kHudbaMs},   {"button.mp3", 100},
-            {"test_mluveni.mp3", kMluveniMs},
-        };
-        for (const auto& [name, ms] : sounds) writeWav(d / name, ms);
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(fs::temp_directory_path() / ("wordnauts-games-assets-" + std::to_string(::getpid())), ec);
-        });
-        return d.string();
-    }();
+    static const TestSound sounds[] = {
+        {"hra1_uvod.mp3", kUvodMs},  {"hra1_OK.mp3", kOkMs},         {"globalKO.mp3", kKoMs},
+        {"bingo_win.mp3", kWinMs},   {"hra1_hudba.ogg", kHudbaMs},   {"button.mp3", 100},
+        {"test_mluveni.mp3", kMluveniMs},
+    };
+    static const std::string dir = soundsFolder("games-assets", sounds);
     return dir;
 }
 
@@ -196,11 +157,7 @@ bool GameTest::selectionOpened(double sinceMs) const {
 }
 
 int GameTest::soundStarts(int channel, const std::string& file, double sinceMs) const {
-    const std::string line = "sound start ch=" + std::to_string(channel) + " file=" + file;
-    int n = 0;
-    for (const auto& e : plat::traceEntries())
-        if (e.timeMs >= sinceMs && e.text == line) ++n;
-    return n;
+    return wordnauts::testing::soundStarts(channel, file, sinceMs);
 }
 
 int GameTest::soundsWithPrefix(const std::string& prefix, double sinceMs) const {
@@ -219,17 +176,10 @@ std::vector<std::string> GameTest::gameOneSounds(double sinceMs) const {
     return out;
 }
 
-std::string GameTest::readDoc(const std::string& name) const {
-    std::ifstream f(fs::path(h->documentsDir()) / name, std::ios::binary);
-    if (!f) return "<missing>";
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
+std::string GameTest::readDoc(const std::string& name) const { return readDocument(*h, name); }
 
 void GameTest::writeDoc(const std::string& name, const std::string& content) const {
-    std::ofstream f(fs::path(h->documentsDir()) / name, std::ios::binary);
-    f << content;
+    writeDocument(*h, name, content);
 }
 
 }  // namespace wordnauts::testing

@@ -2,7 +2,6 @@
 // length, console and trace queries.
 #pragma once
 
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "platform/harness.h"
+#include "support/test_sounds.h"
 
 namespace svc {
 
@@ -34,25 +34,7 @@ private:
 
 // 16-bit PCM mono WAV of silence lasting ms.
 inline void writeWav(const std::string& path, double ms, int rate = 22050) {
-    auto samples = std::uint32_t(ms * rate / 1000.0 + 0.5);
-    std::uint32_t dataBytes = samples * 2;
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + dataBytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(std::uint32_t(rate));
-    u32(std::uint32_t(rate) * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(dataBytes);
-    std::string zeros(dataBytes, '\0');
-    out.write(zeros.data(), std::streamsize(zeros.size()));
+    wordnauts::testing::writeSilentWav(path, ms, rate, 16);
 }
 
 inline std::vector<std::string> traceLinesStarting(const std::string& prefix) {

@@ -1,14 +1,12 @@
 #include "shell_support.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include <unistd.h>
 
 #include "shell/app_main.h"
+#include "support/documents.h"
+#include "support/test_sounds.h"
+#include "support/trace_queries.h"
 
 namespace fs = std::filesystem;
 
@@ -16,40 +14,13 @@ namespace wordnauts::testing {
 
 namespace {
 
-// A mono 8-bit 8 kHz PCM WAV of the given length; the engine reads lengths from the header.
-void writeWav(const fs::path& path, double ms) {
-    const std::uint32_t rate = 8000, data = std::uint32_t(ms * rate / 1000);
-    std::ofstream f(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-    f.write("RIFF", 4);
-    u32(36 + data);
-    f.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(rate);
-    u32(rate);  // byte rate
-    u16(1);     // block align
-    u16(8);     // bits
-    f.write("data", 4);
-    u32(data);
-    std::string silence(data, char(128));
-    f.write(silence.data(), std::streamsize(silence.size()));
-}
-
 const std::string& assetsDir() {
-    static const std::string dir = [] {
-        fs::path d = fs::temp_directory_path() / ("wordnauts-shell-assets-" + std::to_string(::getpid()));
-        fs::create_directories(d);
-        const std::pair<const char*, double> sounds[] = {
-            {"speech1.mp3", kSpeechMs}, {"speech2.mp3", kSpeechMs}, {"effect1.mp3", kEffectMs},
-            {"effect2.mp3", kEffectMs}, {"button.mp3", kClickMs},   {"long1.mp3", kOneOffMs},
-            {"long2.mp3", kOneOffMs},   {"menuBack.ogg", kMusicMs}, {"hra1_hudba.ogg", kMusicMs},
-        };
-        for (const auto& [name, ms] : sounds) writeWav(d / name, ms);
-        return d.string();
-    }();
+    static const TestSound sounds[] = {
+        {"speech1.mp3", kSpeechMs}, {"speech2.mp3", kSpeechMs}, {"effect1.mp3", kEffectMs},
+        {"effect2.mp3", kEffectMs}, {"button.mp3", kClickMs},   {"long1.mp3", kOneOffMs},
+        {"long2.mp3", kOneOffMs},   {"menuBack.ogg", kMusicMs}, {"hra1_hudba.ogg", kMusicMs},
+    };
+    static const std::string dir = soundsFolder("shell-assets", sounds);
     return dir;
 }
 
@@ -80,17 +51,10 @@ void ShellTest::startModule() {
 
 void ShellTest::startApp() { h->start([] { loadMainModule(); }); }
 
-std::string ShellTest::readDoc(const std::string& name) const {
-    std::ifstream f(fs::path(h->documentsDir()) / name, std::ios::binary);
-    if (!f) return "<missing>";
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+std::string ShellTest::readDoc(const std::string& name) const { return readDocument(*h, name); }
 
 void ShellTest::writeDoc(const std::string& name, const std::string& content) const {
-    std::ofstream f(fs::path(h->documentsDir()) / name, std::ios::binary);
-    f << content;
+    writeDocument(*h, name, content);
 }
 
 bool ShellTest::docExists(const std::string& name) const {
@@ -118,11 +82,7 @@ std::vector<std::string> ShellTest::console(const std::string& text) const {
 }
 
 int ShellTest::soundStarts(int channel, const std::string& file, double sinceMs) const {
-    const std::string want = "sound start ch=" + std::to_string(channel) + " file=" + file;
-    int n = 0;
-    for (const auto& e : plat::traceEntries())
-        if (e.timeMs >= sinceMs && e.text == want) ++n;
-    return n;
+    return wordnauts::testing::soundStarts(channel, file, sinceMs);
 }
 
 }  // namespace wordnauts::testing
