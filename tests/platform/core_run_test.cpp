@@ -166,16 +166,16 @@ TEST_F(CoreScriptRun, WindowStretchesTheLayoutAndMapsTheMouseBack) {
             touches.emplace_back(e.x, e.y);
             return true;
         });
-        timerStart(50, [](const TimerEvent&) {
-            for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-                SDL_Event ev{};
-                ev.type = type;
-                ev.button.button = SDL_BUTTON_LEFT;
-                ev.button.x = 200;  // window pixels
-                ev.button.y = 100;
-                SDL_PushEvent(&ev);
-            }
-        });
+        // Queued before the loop starts, so they are read in its first pass: a timer could
+        // fire in the same slow frame that ends the script's wait, and they would go unread.
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event ev{};
+            ev.type = type;
+            ev.button.button = SDL_BUTTON_LEFT;
+            ev.button.x = 200;  // window pixels
+            ev.button.y = 100;
+            SDL_PushEvent(&ev);
+        }
     });
     if (code == 1 && touches.empty()) GTEST_SKIP() << "no SDL video driver here";
     EXPECT_EQ(code, 0);
