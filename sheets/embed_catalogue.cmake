@@ -1,19 +1,12 @@
 # Turns catalogue.tsv into a C++ table of SheetValues.
 # cmake -DIN=catalogue.tsv -DOUT=table.cpp -P embed_catalogue.cmake
-file(STRINGS "${IN}" _lines)
-list(POP_FRONT _lines _header)
-set(_expected "description\tset\tframes\trate\tloop\txRef\tyRef\tsourceW\tsourceH\trectX\trectY\trectW\trectH")
-if(NOT _header STREQUAL _expected)
-  message(FATAL_ERROR "${IN}: unexpected header line")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/embed_rows.cmake)
+embed_read_rows("${IN}"
+  "description\tset\tframes\trate\tloop\txRef\tyRef\tsourceW\tsourceH\trectX\trectY\trectW\trectH"
+  _lines _lineNos)
 
 set(_rows "")
-set(_lineNo 1)
-foreach(_line IN LISTS _lines)
-  math(EXPR _lineNo "${_lineNo} + 1")
-  if(_line STREQUAL "")
-    continue()
-  endif()
+foreach(_line _lineNo IN ZIP_LISTS _lines _lineNos)
   string(REPLACE "\t" ";" _fields "${_line}")
   list(LENGTH _fields _n)
   if(NOT _n EQUAL 13)
@@ -69,11 +62,4 @@ std::span<const SheetValues> sheetValuesTable() { return kTable; }
 
 }  // namespace wordnauts
 ")
-# Rewrite only on change so that dependants do not rebuild needlessly.
-if(EXISTS "${OUT}")
-  file(READ "${OUT}" _old)
-  if(_old STREQUAL _text)
-    return()
-  endif()
-endif()
-file(WRITE "${OUT}" "${_text}")
+embed_write_if_changed("${OUT}" "${_text}")
