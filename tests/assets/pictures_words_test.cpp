@@ -1,5 +1,6 @@
-// The category pictures print word n beside checkbox n of the settings grid, and the
-// game-5 backgrounds draw an axle under every peg of their layout.
+// The category pictures print word n beside checkbox n of the settings grid, the game
+// selection's background names its category buttons and slider stops, and the game-5
+// backgrounds draw an axle under every peg of their layout.
 #include "pictures_support.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,32 @@ TEST(CategoryPictures, EachWordLiesRightOfItsCheckboxAndNoneUnderACheckbox) {
                 EXPECT_EQ(ink, 0) << "a word at an unused place";
             }
         }
+    }
+}
+
+// White letters inside a rectangle of a full-screen picture.
+int lettersIn(const Pixels& pic, int x0, int y0, int x1, int y1) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const std::uint32_t p = pic.at(x, y);
+            count += ((p >> 16) & 0xFF) > 225 && ((p >> 8) & 0xFF) > 225 && (p & 0xFF) > 225;
+        }
+    }
+    return count;
+}
+
+TEST(GameSelectionBackground, NamesEachCategoryBesideItsButtonAndMarksTheSliderStops) {
+    const auto pic = loadPixels(assetPath("gamesBack.jpg"));
+    ASSERT_TRUE(pic.has_value());
+    // The check buttons' top-left corners, 36 units square on the screen.
+    const std::pair<int, int> buttons[] = {{143, 513}, {283, 513}, {491, 513}, {97, 554}, {256, 554}, {409, 554}, {534, 554}};
+    for (const auto& [x, y] : buttons) {
+        EXPECT_GT(lettersIn(*pic, x + 40, y + 4, x + 90, y + 32), 20) << "no name beside the button at " << x << "," << y;
+    }
+    // The knob stops at x 718, 789 and 849 (73 wide, top at 553): a label above each.
+    for (int knobX : {718, 789, 849}) {
+        EXPECT_GT(lettersIn(*pic, knobX + 16, 530, knobX + 57, 552), 10) << "no label over the stop at " << knobX;
     }
 }
 

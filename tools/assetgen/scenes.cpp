@@ -170,6 +170,24 @@ void settingsTracks(Pen& pen) {
     pen.text("time", 104 + 72, 590, 16, kInk, false);
     pen.text("letters", 637 + 120, 590, 16, kInk, false);
 }
+// Under the game selection's controls: the name of each category beside its check button
+// (45 x 45 at 0.8) and the letters slider's track (knob 73 x 36 at y 553) with its three stops.
+void gameSelectionLabels(Pen& pen) {
+    struct Label { double buttonX, buttonY; const char* text; };
+    const Label labels[] = {
+        {143, 513, "Group 1"}, {283, 513, "Group 2"}, {491, 513, "Group 3"}, {97, 554, "Group 4"},
+        {256, 554, "Group 5"}, {409, 554, "Group 6"}, {534, 554, "All"},
+    };
+    const double button = 45 * 0.8;
+    for (const auto& l : labels) pen.textLeft(l.text, l.buttonX + button + 6, l.buttonY + button / 2, 17, kWhite, true);
+    struct Stop { double knobX; const char* text; };
+    const Stop stops[] = {{718, "ABC"}, {789, "Abc"}, {849, "abc"}};
+    const double knobW = 73, y = 553 + 36 / 2.0;
+    pen.roundRect(718 - 8, y - 12, 849 - 718 + knobW + 16, 24, 12);
+    pen.paintFlat({0.25, 0.22, 0.38});
+    for (const auto& st : stops) pen.text(st.text, st.knobX + knobW / 2, y - 30, 17, kWhite, true, 0, true);
+}
+
 // Game 3's talking machine: a housing with a window for the face, a counter for the five
 // lids and a rack for the found words, where the game places them.
 void talkingMachine(Pen& pen, double w, double h) {
@@ -248,6 +266,7 @@ void drawBackground(Pen& pen, const PictureEntry& e, const DrawContext&) {
         hills(pen, b.w, b.h, b.h * 0.82, colourNamed("green"), 2);
     }
     if (e.params.number("sliders") == 1) settingsTracks(pen);
+    if (e.params.number("selection") == 1) gameSelectionLabels(pen);
     const std::string title = e.params.text("title");
     const std::string text = e.params.text("text");
     if (!title.empty()) {
