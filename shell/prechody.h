@@ -1,4 +1,4 @@
-// Targets of the games' transitions.
+// Targets of transitions, each a few properties given as data.
 #pragma once
 
 #include "platform/app.h"
@@ -12,6 +12,12 @@ inline plat::TweenProps naPolohu(double x, double y) {
     return p;
 }
 
+inline plat::TweenProps naX(double x) {
+    plat::TweenProps p;
+    p.x = x;
+    return p;
+}
+
 inline plat::TweenProps naY(double y) {
     plat::TweenProps p;
     p.y = y;
@@ -21,6 +27,12 @@ inline plat::TweenProps naY(double y) {
 inline plat::TweenProps naAlfu(double alpha) {
     plat::TweenProps p;
     p.alpha = alpha;
+    return p;
+}
+
+inline plat::TweenProps naRotaci(double stupne) {
+    plat::TweenProps p;
+    p.rotation = stupne;
     return p;
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "games/frame/prechody.h"
+#include "shell/prechody.h"
 #include "shell/state.h"
 
 namespace wordnauts {

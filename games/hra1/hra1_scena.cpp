@@ -1,5 +1,5 @@
 // The comets, the repeat figure, the cards and their jiggles.
-#include "games/frame/prechody.h"
+#include "shell/prechody.h"
 #include "games/frame/slova_hry.h"
 #include "games/hra1/hra1.h"
 #include "games/hra1/hra1_hodnoty.h"

@@ -1,5 +1,5 @@
 // A turn: the spoken target, the repeat controls, the card taps and their judging.
-#include "games/frame/prechody.h"
+#include "shell/prechody.h"
 #include "games/frame/ramec.h"
 #include "games/hra1/hra1.h"
 #include "games/hra1/hra1_hodnoty.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/intro/intro_scene.h"
+#include "shell/prechody.h"
 #include "shell/screen.h"
 #include "shell/screens.h"
 #include "shell/state.h"
@@ -64,7 +65,7 @@ void introPosunVlnu(const plat::ObjPtr& strip) {
     p.time = intro::kVlnaCas;
     p.onComplete = introLife.guard([](const plat::ObjPtr& o) { introZmenSmerVln(o); });
     introVlnyTrans[size_t(id - 1)] =
-        plat::transitionTo(strip, intro::tweenX(strip->x + intro::kVlnaKrok * introVlnySmer[size_t(id - 1)]),
+        plat::transitionTo(strip, naX(strip->x + intro::kVlnaKrok * introVlnySmer[size_t(id - 1)]),
                            std::move(p));
 }
 
@@ -119,11 +120,11 @@ void spustIntro() {
 void introInicAnim() {
     plat::TweenParams sun;
     sun.time = intro::kSlunceCas;
-    introSlunceTrans = plat::transitionTo(introSlunce, intro::tweenRotation(intro::kSlunceUhel), sun);
+    introSlunceTrans = plat::transitionTo(introSlunce, naRotaci(intro::kSlunceUhel), sun);
     plat::TweenParams clouds;
     clouds.time = intro::kMrakyCas;
     introMrakyTrans =
-        plat::transitionTo(introMraky, intro::tweenX(introMraky->x - intro::kMrakyPosun), clouds);
+        plat::transitionTo(introMraky, naX(introMraky->x - intro::kMrakyPosun), clouds);
 
     for (const auto& child : g.introAnimGroup->children())
         if (child->tag > 0) introPosunVlnu(child);  // the wave strips carry their number

@@ -60,16 +60,4 @@ inline constexpr double kMrakyPosun = 80, kMrakyCas = 16000;
 inline constexpr double kPauzaPredHlaskou = 200;
 inline constexpr double kSplashCas = 300;
 
-// Transitions here move one property only.
-inline plat::TweenProps tweenX(double x) {
-    plat::TweenProps t;
-    t.x = x;
-    return t;
-}
-inline plat::TweenProps tweenRotation(double degrees) {
-    plat::TweenProps t;
-    t.rotation = degrees;
-    return t;
-}
-
 }  // namespace wordnauts::intro

@@ -5,6 +5,7 @@
 
 #include "shell/main_menu/main_layout.h"
 #include "shell/main_menu/main_menu.h"
+#include "shell/prechody.h"
 #include "shell/sound.h"
 
 namespace wordnauts {
@@ -25,7 +26,7 @@ void mainKrokAliena(const plat::SpritePtr& alien) {
         p.onComplete = mainLife.guard([](const plat::ObjPtr& o) { mainAlienComplete6(o); });
     else
         p.onComplete = mainLife.guard([](const plat::ObjPtr& o) { mainAlienComplete(o); });
-    mainAlienTrans[i] = plat::transitionTo(alien, mainmenu::tweenX(alien->x - mainmenu::kAlienKrok), std::move(p));
+    mainAlienTrans[i] = plat::transitionTo(alien, naX(alien->x - mainmenu::kAlienKrok), std::move(p));
 }
 
 // Aliens 1 to 5 go back beyond the right edge, each at its start x plus 900; y stays.

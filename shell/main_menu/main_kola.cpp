@@ -1,6 +1,7 @@
 // The wheels that turn without end and the belt that steps to the left.
 #include "shell/main_menu/main_layout.h"
 #include "shell/main_menu/main_menu.h"
+#include "shell/prechody.h"
 
 namespace wordnauts {
 
@@ -12,7 +13,7 @@ void mainOtocKolo(const plat::ObjPtr& wheel) {
     p.time = k.cas;
     p.onComplete = mainLife.guard([](const plat::ObjPtr& o) { mainRotaceEnd(o); });
     aktTrans[size_t(wheel->tag - 1)] =
-        plat::transitionTo(wheel, mainmenu::tweenRotation(360.0 * k.rotace), std::move(p));
+        plat::transitionTo(wheel, naRotaci(360.0 * k.rotace), std::move(p));
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ void mainSpustPas() {
     plat::TweenParams p;
     p.time = mainmenu::kPas.cas;
     p.onComplete = mainLife.guard([](const plat::ObjPtr& o) { mainNulujPas(o); });
-    mainPasTrans = plat::transitionTo(belt, mainmenu::tweenX(belt->x - mainmenu::kPas.krok), std::move(p));
+    mainPasTrans = plat::transitionTo(belt, naX(belt->x - mainmenu::kPas.krok), std::move(p));
 }
 
 void mainNulujPas(const plat::ObjPtr& belt) {

@@ -80,16 +80,4 @@ inline constexpr double kBannerSlide = 1000, kBannerPerioda = 5000;
 inline constexpr const char* kHudba = "menuBack.ogg";
 inline constexpr const char* kUvod = "main_uvod.mp3";
 
-// Transitions here move one property only.
-inline plat::TweenProps tweenX(double x) {
-    plat::TweenProps t;
-    t.x = x;
-    return t;
-}
-inline plat::TweenProps tweenRotation(double degrees) {
-    plat::TweenProps t;
-    t.rotation = degrees;
-    return t;
-}
-
 }  // namespace wordnauts::mainmenu

@@ -4,6 +4,7 @@
 
 #include "shell/main_menu/banner_config.h"
 #include "shell/main_menu/main_layout.h"
+#include "shell/prechody.h"
 #include "shell/rekordy.h"
 #include "shell/screens.h"
 #include "shell/sound.h"
@@ -129,7 +130,7 @@ void mainPrivitani() {
         prvniNavsteva[0] = false;
         plat::TweenParams p;
         p.time = mainmenu::kBannerSlide;
-        mainBannerTrans = plat::transitionTo(banner, mainmenu::tweenX(mainmenu::kBannerX), std::move(p));
+        mainBannerTrans = plat::transitionTo(banner, naX(mainmenu::kBannerX), std::move(p));
     } else {
         banner->x = mainmenu::kBannerX;
     }

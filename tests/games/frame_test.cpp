@@ -10,7 +10,7 @@
 #include "games/frame/body.h"
 #include "games/frame/citace.h"
 #include "games/frame/ramec.h"
-#include "games/frame/prechody.h"
+#include "shell/prechody.h"
 #include "games/frame/ramec_hodnoty.h"
 #include "games/frame/slova_hry.h"
 #include "games/hra1/hra1.h"
