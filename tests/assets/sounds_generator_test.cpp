@@ -1,6 +1,7 @@
 // The sound generator remakes only what changed, lets an artist's file win and reports bad input.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -21,10 +22,10 @@ std::string slurp(const fs::path& f) {
 class SoundGenerator : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("sounds_gen_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
+        // A fresh folder of its own: another run of the suite may be making the same test's files.
+        std::string pattern = (fs::temp_directory_path() / "sounds_gen_XXXXXX").string();
+        ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
+        dir_ = pattern;
         fs::create_directories(dir_ / "override");
         std::ofstream(dir_ / "words.tsv") << "category\tword\n1\tGo\n2\tDon't\n";
     }
