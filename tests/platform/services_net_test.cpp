@@ -152,13 +152,36 @@ TEST_F(DownloadTest, InterruptedTransfersAreErrorsAndLeaveNoFile) {
     }
 }
 
-TEST_F(DownloadTest, RefusedConnectionIsAnError) {
-    int port;
-    {
-        TinyServer gone(TinyServer::Mode::Full, "");
-        port = std::stoi(gone.url("").substr(std::string("http://127.0.0.1:").size()));
+// A loopback port held bound but never listening: connections to it are refused, and no
+// other test's server can be given it meanwhile, as it could a port just closed.
+class RefusingPort {
+public:
+    RefusingPort() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+            port_ = ntohs(a.sin_port);
     }
-    fetch("http://127.0.0.1:" + std::to_string(port) + "/x", "x.dat");
+    ~RefusingPort() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    int port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+TEST_F(DownloadTest, RefusedConnectionIsAnError) {
+    RefusingPort closed;
+    ASSERT_NE(0, closed.port());
+    fetch("http://127.0.0.1:" + std::to_string(closed.port()) + "/x", "x.dat");
     EXPECT_TRUE(result->isError);
     EXPECT_FALSE(plat::fileExists("x.dat", plat::Dir::Caches));
 }
