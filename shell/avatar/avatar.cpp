@@ -12,6 +12,7 @@
 #include "shell/screen.h"
 #include "shell/screens.h"
 #include "shell/sound.h"
+#include "shell/tlacitko.h"
 
 namespace wordnauts {
 
@@ -90,16 +91,12 @@ void ulozHrace() {
                             avatarHrac.nohy);
 }
 
-std::shared_ptr<plat::FrameAnim> noveTlacitko(const avatar::Obrazek& f1, const avatar::Obrazek& f2,
-                                              double x, double y, double meritko,
-                                              plat::TouchListener touch) {
-    auto button = plat::newFrameAnim(g.ovladani, {f1.snimek(), f2.snimek()});
+// The builder's controls stand by their top left corners.
+std::shared_ptr<plat::FrameAnim> tlacitkoOvladani(const Obrazek& f1, const Obrazek& f2, double x,
+                                                  double y, double meritko,
+                                                  plat::TouchListener touch) {
+    auto button = noveTlacitko(g.ovladani, f1, f2, {x, y}, meritko, std::move(touch));
     button->setReferencePoint(plat::RefPoint::TopLeft);
-    button->showFrame(1);
-    button->xScale = button->yScale = meritko;
-    button->x = x;
-    button->y = y;
-    button->setTouchListener(std::move(touch));
     return button;
 }
 
@@ -121,15 +118,15 @@ void vytvorScenu() {
 
 void vytvorOvladani() {
     using namespace avatar;
-    noveTlacitko(kStart1, kStart2, kStart.x, kStart.y, sett_konst, avatarStartTouch);
-    noveTlacitko({"settBack1.png", 112, 104}, {"settBack2.png", 112, 104}, 911, 0, 1,
-                 avatarBackTouch);
+    tlacitkoOvladani(kStart1, kStart2, kStart.x, kStart.y, sett_konst, avatarStartTouch);
+    tlacitkoOvladani({"settBack1.png", 112, 104}, {"settBack2.png", 112, 104}, 911, 0, 1,
+                     avatarBackTouch);
 
     avatarKategorie = avatarKategorieHlavy(avatarHrac.hlava);
     for (size_t i = 0; i < kKategorie.size(); ++i) {
         const auto& k = kKategorie[i];
-        auto button = noveTlacitko({k.frame1, k.w, k.h}, {k.frame2, k.w, k.h}, k.misto.x,
-                                   k.misto.y, sett_konst, avatarKatTouch);
+        auto button = tlacitkoOvladani({k.frame1, k.w, k.h}, {k.frame2, k.w, k.h}, k.misto.x,
+                                       k.misto.y, sett_konst, avatarKatTouch);
         button->tag = int(i + 1);
         if (button->tag == avatarKategorie) button->showFrame(2);
     }
@@ -138,10 +135,10 @@ void vytvorOvladani() {
                                                        avatarNohyTouch};
     for (int smer : {-1, 1})
         for (size_t row = 0; row < kRadkySipek.size(); ++row) {
-            auto arrow = smer < 0 ? noveTlacitko(kLeft1, kLeft2, kLeftX, kRadkySipek[row],
-                                                 sett_konst, kSipky[row])
-                                  : noveTlacitko(kRight1, kRight2, kRightX, kRadkySipek[row],
-                                                 sett_konst, kSipky[row]);
+            auto arrow = smer < 0 ? tlacitkoOvladani(kLeft1, kLeft2, kLeftX, kRadkySipek[row],
+                                                     sett_konst, kSipky[row])
+                                  : tlacitkoOvladani(kRight1, kRight2, kRightX,
+                                                     kRadkySipek[row], sett_konst, kSipky[row]);
             arrow->tag = smer;
         }
 

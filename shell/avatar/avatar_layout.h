@@ -4,18 +4,12 @@
 #include <array>
 
 #include "platform/display.h"
+#include "shell/tlacitko.h"
 
 namespace wordnauts::avatar {
 
-struct Misto {
-    double x, y;
-};
-
-struct Obrazek {
-    const char* file;
-    double w, h;
-    plat::FramePicture snimek() const { return {file, w, h}; }
-};
+using wordnauts::Misto;
+using wordnauts::Obrazek;
 
 inline constexpr const char* kPozadi = "avatarBack.jpg";
 inline constexpr const char* kListPavouka = "avatarPavouk";

@@ -9,6 +9,7 @@
 #include "shell/rekordy.h"
 #include "shell/screens.h"
 #include "shell/sound.h"
+#include "shell/tlacitko.h"
 
 namespace wordnauts {
 
@@ -22,16 +23,9 @@ const ZaznamHrace kZaznamHosta{"Guest", -1, -1, -1};
 BackKey playersKlavesa;
 plat::ObjPtr playersCerne;  // the black backdrop that fires star bursts
 
-std::shared_ptr<plat::FrameAnim> tlacitko(const players::Obrazek& f1, const players::Obrazek& f2,
-                                          double x, double y, double meritko,
-                                          plat::TouchListener touch) {
-    auto button = plat::newFrameAnim(g.playersOvladani, {f1.snimek(), f2.snimek()});
-    button->showFrame(1);
-    button->xScale = button->yScale = meritko;
-    button->x = x;
-    button->y = y;
-    button->setTouchListener(std::move(touch));
-    return button;
+std::shared_ptr<plat::FrameAnim> tlacitko(const Obrazek& f1, const Obrazek& f2, double x, double y,
+                                          double meritko, plat::TouchListener touch) {
+    return noveTlacitko(g.playersOvladani, f1, f2, {x, y}, meritko, std::move(touch));
 }
 
 void stin(const players::Obrazek& o, bool vpravo) {

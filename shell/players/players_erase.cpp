@@ -3,22 +3,9 @@
 #include "shell/players/players_layout.h"
 #include "shell/players/players_life.h"
 #include "shell/rekordy.h"
+#include "shell/tlacitko.h"
 
 namespace wordnauts {
-
-namespace {
-
-std::shared_ptr<plat::FrameAnim> tlacitko(const players::Obrazek& f1, const players::Obrazek& f2,
-                                          players::Misto misto, plat::TouchListener touch) {
-    auto button = plat::newFrameAnim(g.playersDialog, {f1.snimek(), f2.snimek()});
-    button->showFrame(1);
-    button->x = misto.x;
-    button->y = misto.y;
-    button->setTouchListener(std::move(touch));
-    return button;
-}
-
-}  // namespace
 
 void playersSpustErase(int slot) {
     using namespace players;
@@ -26,8 +13,8 @@ void playersSpustErase(int slot) {
     // Takes every touch, so nothing below reacts while the question is open.
     backdrop->setTouchListener(
         [](plat::TouchEvent& e) { return oznaceniTouch(e, playersOznaceni(), {}); });
-    tlacitko(kYes1, kYes2, kYes, playersEraseAnoTouch)->tag = slot;
-    tlacitko(kNo1, kNo2, kNo, playersEraseNeTouch);
+    noveTlacitko(g.playersDialog, kYes1, kYes2, kYes, 1, playersEraseAnoTouch)->tag = slot;
+    noveTlacitko(g.playersDialog, kNo1, kNo2, kNo, 1, playersEraseNeTouch);
 }
 
 void playersUklidErase() { vyprazdni(g.playersDialog); }

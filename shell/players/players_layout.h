@@ -5,18 +5,12 @@
 #include <string>
 
 #include "platform/display.h"
+#include "shell/tlacitko.h"
 
 namespace wordnauts::players {
 
-struct Misto {
-    double x, y;
-};
-
-struct Obrazek {
-    const char* file;
-    double w, h;
-    plat::FramePicture snimek() const { return {file, w, h}; }
-};
+using wordnauts::Misto;
+using wordnauts::Obrazek;
 
 // Rest places of the cards, in the order centre, left, far left, right, far right.
 inline constexpr std::array<Misto, 5> kMistaKaret = {{
