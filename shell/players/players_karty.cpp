@@ -72,8 +72,10 @@ void playersVytvorHrace(int slot, const plat::GroupPtr& card) {
         figure->y = kDefaultY;
     }
 
-    plat::newText(card, record.jmeno, kJmeno.x, kJmeno.y, plat::Font::Bold, kPismoJmena,
-                  {1, 1, 1, 1});
+    auto jmeno = plat::newText(card, record.jmeno, kJmeno.x, kJmeno.y, plat::Font::Bold, kPismoJmena,
+                               {1, 1, 1, 1});
+    const double sirka = pozadi->contentWidth() - kJmeno.x - kJmenoPravyOkraj;
+    while (jmeno->contentWidth() > sirka && jmeno->size() > 1) jmeno->setSize(jmeno->size() - 1);
 
     auto erase = plat::newFrameAnim(card, {kErase1.snimek(), kErase2.snimek()});
     erase->showFrame(1);

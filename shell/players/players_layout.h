@@ -44,6 +44,8 @@ inline constexpr double kDefaultY = 39;
 inline constexpr double kCastW = 319, kCastH = 429, kMeritkoPostavy = 0.5, kPostavaY = 30;
 inline constexpr Misto kJmeno{80, 260};
 inline constexpr double kPismoJmena = 28;
+// A long name is drawn smaller so that it ends inside the card's name band.
+inline constexpr double kJmenoPravyOkraj = 24;
 inline constexpr Obrazek kErase1{"playersErase1.png", 52, 56};
 inline constexpr Obrazek kErase2{"playersErase2.png", 52, 56};
 inline constexpr Misto kErase{32, 260};

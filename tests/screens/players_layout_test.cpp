@@ -90,5 +90,29 @@ TEST_F(PlayersLayoutTest, ControlsAndCardsStandWhereTheirTablesSay) {
     EXPECT_TRUE(h.screenshot(dir + "/players_erase.png"));
 }
 
+// A name ends inside its card's band: a short one at size 28, a wide one of ten letters
+// drawn smaller.
+TEST_F(PlayersLayoutTest, NamesEndInsideTheirCards) {
+    struct Case {
+        int slot;
+        const char* name;
+        bool full;  // still at size 28
+    };
+    const Case cases[] = {{1, "Ann", true}, {2, "MAXIMILIAN", false}, {5, "WWWWWWWWWW", false}};
+    for (const auto& c : cases) writeDoc("hrac" + std::to_string(c.slot) + ".dat", std::string(c.name) + ",1;1#1");
+    openPlayers();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto found = h.findText(c.name);
+        ASSERT_EQ(found.size(), 1u);
+        const auto text = std::dynamic_pointer_cast<plat::Text>(found[0]);
+        const auto card = cardOf(c.slot)->contentBounds();
+        const auto b = text->contentBounds();
+        EXPECT_NEAR(b.xMin, card.xMin + 80, 0.01);
+        EXPECT_LE(b.xMax, card.xMax - 24);
+        EXPECT_EQ(text->size() == 28, c.full) << "size " << text->size();
+    }
+}
+
 }  // namespace
 }  // namespace wordnauts
