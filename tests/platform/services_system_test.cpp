@@ -43,8 +43,9 @@ TEST(SystemTest, WallClockAndExit) {
     plat::Harness h;
     auto before = std::int64_t(std::time(nullptr));
     auto now = plat::wallClockSeconds();
+    auto after = std::int64_t(std::time(nullptr));
     EXPECT_GE(now, before);
-    EXPECT_LE(now, before + 2);
+    EXPECT_LE(now, after);
     EXPECT_FALSE(plat::internal::exitRequested());
     plat::exitApp();
     EXPECT_TRUE(plat::internal::exitRequested());
