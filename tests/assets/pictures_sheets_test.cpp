@@ -10,6 +10,8 @@
 #include <set>
 #include <tuple>
 
+#include "support/frame_record_checks.h"
+
 namespace wordnauts::pictures_test {
 namespace {
 
@@ -38,21 +40,9 @@ TEST_P(EverySheet, RecordsMatchTheCatalogueAndTheRules) {
     for (size_t i = 0; i < rows.size(); ++i) {
         const FrameRow& f = rows[i];
         SCOPED_TRACE(f.name);
-        EXPECT_EQ(f.name, d.set + "-" + std::to_string(i + 1));
-        EXPECT_EQ(f.sourceW, d.sourceW);
-        EXPECT_EQ(f.sourceH, d.sourceH);
-        EXPECT_GE(f.offsetX, 0);
-        EXPECT_GE(f.offsetY, 0);
-        EXPECT_GE(f.regionW, 1);
-        EXPECT_GE(f.regionH, 1);
-        EXPECT_LE(f.offsetX + f.regionW, d.sourceW);
-        EXPECT_LE(f.offsetY + f.regionH, d.sourceH);
-        EXPECT_GE(f.regionX, 0);
-        EXPECT_GE(f.regionY, 0);
+        testing::expectRecordFitsItsFrame(f, d.set + "-" + std::to_string(i + 1), d.sourceW, d.sourceH);
         EXPECT_LE(f.regionX + f.regionW, sheet->width);
         EXPECT_LE(f.regionY + f.regionH, sheet->height);
-        const bool full = f.offsetX == 0 && f.offsetY == 0 && f.regionW == d.sourceW && f.regionH == d.sourceH;
-        EXPECT_EQ(f.trimmed, full ? 0 : 1);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "expected_sheets.h"
 #include "sheets/frame_records.h"
+#include "support/frame_record_checks.h"
 
 namespace wordnauts {
 namespace {
@@ -46,20 +47,8 @@ TEST(GeneratedFrames, EveryRecordFitsItsSet) {
         for (size_t i = 0; i < records.size(); ++i) {
             const plat::FrameRecord& r = records[i];
             SCOPED_TRACE(r.name);
-            EXPECT_EQ(r.name, std::string(e.set) + "-" + std::to_string(i + 1));
-            EXPECT_EQ(r.sourceW, e.sourceW);
-            EXPECT_EQ(r.sourceH, e.sourceH);
-            EXPECT_GE(r.offsetX, 0);
-            EXPECT_GE(r.offsetY, 0);
-            EXPECT_GE(r.regionW, 1);
-            EXPECT_GE(r.regionH, 1);
-            EXPECT_LE(r.offsetX + r.regionW, e.sourceW);
-            EXPECT_LE(r.offsetY + r.regionH, e.sourceH);
-            EXPECT_GE(r.regionX, 0);
-            EXPECT_GE(r.regionY, 0);
-            const bool full = r.offsetX == 0 && r.offsetY == 0 && r.regionW == e.sourceW &&
-                              r.regionH == e.sourceH;
-            EXPECT_EQ(r.trimmed, !full);
+            testing::expectRecordFitsItsFrame(r, std::string(e.set) + "-" + std::to_string(i + 1),
+                                              e.sourceW, e.sourceH);
         }
     }
 }
