@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -97,6 +98,30 @@ TEST(GameSelectionBackground, NamesEachCategoryBesideItsButtonAndMarksTheSliderS
     // The knob stops at x 718, 789 and 849 (73 wide, top at 553): a label above each.
     for (int knobX : {718, 789, 849}) {
         EXPECT_GT(lettersIn(*pic, knobX + 16, 530, knobX + 57, 552), 10) << "no label over the stop at " << knobX;
+    }
+}
+
+// The confirmation dialogs: a strip of the bare panel parts the alien from the question.
+TEST(DialogPictures, TheQuestionKeepsClearOfTheAlien) {
+    for (const char* name : {"playersEraseBack.png", "rekordyResetBack.png"}) {
+        const auto pic = loadPixels(assetPath(name));
+        ASSERT_TRUE(pic.has_value()) << name;
+        // The question's line: the panel runs from y 108 and is 384 high; the line is a
+        // quarter down. The alien stands in the panel's left fifth, from x 259.
+        const int lineY = 108 + 96;
+        // Letters stand closer than 6 pixels; the gap after the alien's hand is wider.
+        int run = 0, widest = 0;
+        for (int x = 330; x < 420; ++x) {
+            bool clear = true;
+            for (int y = lineY - 26; y <= lineY + 26 && clear; ++y) {
+                const std::uint32_t p = pic->at(x, y);  // the panel's cream
+                clear = ((p >> 16) & 0xFF) > 235 && ((p >> 8) & 0xFF) > 225 && (p & 0xFF) > 195;
+            }
+            run = clear ? run + 1 : 0;
+            widest = std::max(widest, run);
+        }
+        const bool gap = widest >= 6;
+        EXPECT_TRUE(gap) << name << ": the question runs into the alien";
     }
 }
 

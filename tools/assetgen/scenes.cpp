@@ -438,7 +438,8 @@ void drawDialog(Pen& pen, const PictureEntry& e, const DrawContext&) {
     pen.paintFlat(kCream);
     drawAlien(pen, {panel.u(0.06), panel.v(0.08), panel.w * 0.2, panel.h * 0.4}, {colourNamed("sky"), 2, 1},
               {0, 1.2, 0, 0, 0.6});
-    pen.text(e.params.text("label"), panel.u(0.58), panel.v(buttons ? 0.25 : 0.45), 44, kInk, true, panel.w * 0.66);
+    // The label keeps clear of the alien's raised hand.
+    pen.text(e.params.text("label"), panel.u(0.6), panel.v(buttons ? 0.25 : 0.45), 44, kInk, true, panel.w * 0.6);
     if (!buttons) pen.text("Tap to go on", panel.u(0.58), panel.v(0.7), 28, colourNamed("purple"), false);
 }
 
