@@ -5,36 +5,11 @@
 
 namespace wordnauts {
 
-inline plat::TweenProps naPolohu(double x, double y) {
-    plat::TweenProps p;
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
-inline plat::TweenProps naX(double x) {
-    plat::TweenProps p;
-    p.x = x;
-    return p;
-}
-
-inline plat::TweenProps naY(double y) {
-    plat::TweenProps p;
-    p.y = y;
-    return p;
-}
-
-inline plat::TweenProps naAlfu(double alpha) {
-    plat::TweenProps p;
-    p.alpha = alpha;
-    return p;
-}
-
-inline plat::TweenProps naRotaci(double stupne) {
-    plat::TweenProps p;
-    p.rotation = stupne;
-    return p;
-}
+inline plat::TweenProps naPolohu(double x, double y) { return {.x = x, .y = y}; }
+inline plat::TweenProps naX(double x) { return {.x = x}; }
+inline plat::TweenProps naY(double y) { return {.y = y}; }
+inline plat::TweenProps naAlfu(double alpha) { return {.alpha = alpha}; }
+inline plat::TweenProps naRotaci(double stupne) { return {.rotation = stupne}; }
 
 inline plat::TweenProps sMeritkem(plat::TweenProps p, double meritko) {
     p.xScale = p.yScale = meritko;
