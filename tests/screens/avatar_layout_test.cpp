@@ -1,7 +1,6 @@
 // The avatar builder's pictures and name field stand where its tables say; a screenshot.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 
 #include "players_fixture.h"
@@ -9,16 +8,14 @@
 namespace wordnauts {
 namespace {
 
+using testing::expectPlace;
+using testing::Place;
+
 class AvatarLayoutTest : public testing::PlayersAvatarTest {};
 
 TEST_F(AvatarLayoutTest, ControlsFigureAndFieldStandWhereTheirTablesSay) {
     writeDoc("hrac1.dat", "Ann,12;13#14");
     openAvatar();
-    struct Place {
-        const char* picture;
-        double xMin, yMin, w, h;
-        size_t count;
-    };
     const Place places[] = {
         {"avatarBack.jpg", 0, 0, 1024, 600, 1},
         {"avatarStart1.png", 900, 200, 141.6, 381.6, 1},
@@ -33,19 +30,7 @@ TEST_F(AvatarLayoutTest, ControlsFigureAndFieldStandWhereTheirTablesSay) {
         {"avatar_T13.png", 395, 225, 255.2, 343.2, 1},
         {"avatar_N14.png", 395, 225, 255.2, 343.2, 1},
     };
-    for (const auto& p : places) {
-        SCOPED_TRACE(p.picture);
-        const auto found = h.findPicture(p.picture);
-        ASSERT_EQ(found.size(), p.count);
-        bool any = false;
-        for (const auto& o : found) {
-            const auto b = o->contentBounds();
-            any = any || (std::abs(b.xMin - p.xMin) < 0.01 && std::abs(b.yMin - p.yMin) < 0.01 &&
-                          std::abs(b.xMax - b.xMin - p.w) < 0.01 &&
-                          std::abs(b.yMax - b.yMin - p.h) < 0.01);
-        }
-        EXPECT_TRUE(any);
-    }
+    for (const auto& p : places) expectPlace(h, p);
     // Arrow rows: head 257, body 367, legs 480, each with a left and a right arrow.
     for (const char* arrow : {"avatarLeft1.png", "avatarRight1.png"}) {
         std::vector<double> rows;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,27 @@ inline constexpr Bod kSpider{123, 442};
 // Erase buttons of the left, centre and right cards.
 inline constexpr Bod kEraseLeft{2 + 52, 110 + 282}, kEraseCentre{378 + 52, 110 + 282},
     kEraseRight{754 + 52, 110 + 282};
+
+// A picture shown count times, one of them with this drawn box.
+struct Place {
+    const char* picture;
+    double xMin, yMin, w, h;  // drawn box of one of them
+    size_t count = 1;         // how many are shown
+};
+
+inline void expectPlace(const plat::Harness& h, const Place& p) {
+    SCOPED_TRACE(p.picture);
+    const auto found = h.findPicture(p.picture);
+    ASSERT_EQ(found.size(), p.count);
+    bool any = false;
+    for (const auto& o : found) {
+        const auto b = o->contentBounds();
+        any = any || (std::abs(b.xMin - p.xMin) < 0.01 && std::abs(b.yMin - p.yMin) < 0.01 &&
+                      std::abs(b.xMax - b.xMin - p.w) < 0.01 && std::abs(b.yMax - b.yMin - p.h) < 0.01);
+    }
+    EXPECT_TRUE(any) << "at " << found[0]->contentBounds().xMin << ", "
+                     << found[0]->contentBounds().yMin;
+}
 
 class PlayersAvatarTest : public AppTest {
 protected:

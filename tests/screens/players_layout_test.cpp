@@ -1,7 +1,6 @@
 // The players screen's pictures stand where its tables say; a screenshot for the eye.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 
 #include "players_fixture.h"
@@ -9,27 +8,10 @@
 namespace wordnauts {
 namespace {
 
+using testing::expectPlace;
+using testing::Place;
+
 class PlayersLayoutTest : public testing::PlayersAvatarTest {};
-
-struct Place {
-    const char* picture;
-    double xMin, yMin, w, h;  // drawn box of one of them
-    size_t count = 1;         // how many are shown
-};
-
-void expectPlace(const plat::Harness& h, const Place& p) {
-    SCOPED_TRACE(p.picture);
-    const auto found = h.findPicture(p.picture);
-    ASSERT_EQ(found.size(), p.count);
-    bool any = false;
-    for (const auto& o : found) {
-        const auto b = o->contentBounds();
-        any = any || (std::abs(b.xMin - p.xMin) < 0.01 && std::abs(b.yMin - p.yMin) < 0.01 &&
-                      std::abs(b.xMax - b.xMin - p.w) < 0.01 && std::abs(b.yMax - b.yMin - p.h) < 0.01);
-    }
-    EXPECT_TRUE(any) << "at " << found[0]->contentBounds().xMin << ", "
-                     << found[0]->contentBounds().yMin;
-}
 
 TEST_F(PlayersLayoutTest, ControlsAndCardsStandWhereTheirTablesSay) {
     writeDoc("hrac2.dat", "Ann,3;4#5");
