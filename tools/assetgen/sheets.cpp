@@ -154,6 +154,17 @@ Ink measure(DrawFrame draw, const SheetEntry& entry, const SheetDescription& d, 
     return {t.offsetX - margin, t.offsetY - margin, t.offsetX - margin + t.w, t.offsetY - margin + t.h};
 }
 
+// A side of the drawing that reaches further than `limitX` or `limitY` past the area is
+// meant to run on beyond it (a vine, a spray of sparks) and stays cut there: its edge is
+// taken as the area's.
+Ink keepLongReaches(Ink ink, double x0, double y0, double x1, double y1, double limitX, double limitY) {
+    if (x0 - ink.x0 > limitX) ink.x0 = static_cast<int>(std::floor(x0));
+    if (y0 - ink.y0 > limitY) ink.y0 = static_cast<int>(std::floor(y0));
+    if (ink.x1 - x1 > limitX) ink.x1 = static_cast<int>(std::ceil(x1));
+    if (ink.y1 - y1 > limitY) ink.y1 = static_cast<int>(std::ceil(y1));
+    return ink;
+}
+
 Fit mapOnto(const Ink& ink, const Box& box) {
     Fit f;
     f.sx = box.w / (ink.x1 - ink.x0);
@@ -165,8 +176,10 @@ Fit mapOnto(const Ink& ink, const Box& box) {
 
 // `base` followed by whatever shrink (about the middle of the rest box's foot) and shift
 // brings `ink`, drawn with `base`, inside the w x h frame.
-Fit fitInside(const Ink& ink, const Fit& base, const Box& rest, int w, int h) {
-    if (ink.empty() || (ink.x0 >= 0 && ink.y0 >= 0 && ink.x1 <= w && ink.y1 <= h)) return base;
+Fit fitInside(Ink ink, const Fit& base, const Box& rest, int w, int h, double line) {
+    if (ink.empty()) return base;
+    ink = keepLongReaches(ink, 0, 0, w, h, std::max(line + 2, w * 0.12), std::max(line + 2, h * 0.12));
+    if (ink.x0 >= 0 && ink.y0 >= 0 && ink.x1 <= w && ink.y1 <= h) return base;
     const double s = std::min({1.0, static_cast<double>(w) / (ink.x1 - ink.x0), static_cast<double>(h) / (ink.y1 - ink.y0)});
     const double px = rest.u(0.5), py = rest.v(1.0);
     const double x0 = px + (ink.x0 - px) * s, x1 = px + (ink.x1 - px) * s;
@@ -203,7 +216,10 @@ bool generateSheet(const SheetEntry& entry, const SheetDescription& d, const std
     // fills the box exactly and nothing of it is cut away. A sheet whose first frame is
     // empty has no resting pose to go by.
     const Ink restInk = empty.count(1) ? Ink{} : measure(*figure->second, entry, d, poseOf(entry, 1), rest, line, Fit{});
-    const Fit onBox = restInk.empty() ? Fit{} : mapOnto(restInk, rest);
+    const Fit onBox = restInk.empty() ? Fit{}
+                                      : mapOnto(keepLongReaches(restInk, rest.x, rest.y, rest.x + rest.w,
+                                                                rest.y + rest.h, line + 2, line + 2),
+                                                rest);
 
     // Drawn unclipped, the resting pose is the first frame's drawing before its cut; any
     // later frame that draws exactly that shows the first frame's picture.
@@ -221,7 +237,7 @@ bool generateSheet(const SheetEntry& entry, const SheetDescription& d, const std
             // moved inside it rather than cut at its edge.
             const Fit fit = frame == 1 ? onBox
                                        : fitInside(measure(*figure->second, entry, d, pose, rest, line, onBox),
-                                                   onBox, rest, d.sourceW, d.sourceH);
+                                                   onBox, rest, d.sourceW, d.sourceH, line);
             auto drawInto = [&](Canvas& target, bool cut) {
                 if (cut) {
                     cairo_rectangle(target.cr(), rest.x, rest.y, rest.w, rest.h);
