@@ -10,6 +10,7 @@
 
 #include "platform/harness.h"
 #include "support/test_sounds.h"
+#include "support/trace_queries.h"
 
 namespace svc {
 
@@ -45,9 +46,7 @@ inline std::vector<std::string> traceLinesStarting(const std::string& prefix) {
 }
 
 inline bool consoleMentions(const std::string& part) {
-    for (const auto& e : plat::traceEntries())
-        if (e.text.rfind("console ", 0) == 0 && e.text.find(part) != std::string::npos) return true;
-    return false;
+    return !wordnauts::testing::consoleLinesWith(part).empty();
 }
 
 inline plat::Options optionsWithAssets(const std::string& dir) {

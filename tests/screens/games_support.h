@@ -16,6 +16,7 @@
 #include "shell/rekordy.h"
 #include "shell/screens.h"
 #include "shell/state.h"
+#include "support/trace_queries.h"
 
 namespace wordnauts::testing {
 
@@ -71,39 +72,18 @@ protected:
         h.tap(x, y);
     }
 
-    size_t mark() const { return plat::traceEntries().size(); }
+    size_t mark() const { return traceMark(); }
     // Files started after mark on the channel (0: any), in order.
     std::vector<std::string> started(size_t since, int channel = 0) const {
-        std::vector<std::string> out;
-        const auto& entries = plat::traceEntries();
-        const std::string ch = "ch=" + std::to_string(channel) + " ";
-        for (size_t i = since; i < entries.size(); ++i) {
-            const auto& t = entries[i].text;
-            const auto at = t.find("file=");
-            if (t.rfind("sound start", 0) != 0 || at == std::string::npos) continue;
-            if (channel != 0 && t.find(ch) == std::string::npos) continue;
-            out.push_back(t.substr(at + 5));
-        }
-        return out;
+        return soundsSince(since, channel);
     }
     // Time of the first start of file after mark, on any channel.
     std::optional<double> startTime(size_t since, const std::string& file) const {
-        const auto& entries = plat::traceEntries();
-        for (size_t i = since; i < entries.size(); ++i) {
-            const auto& t = entries[i].text;
-            if (t.rfind("sound start", 0) == 0 && t.find("file=" + file) != std::string::npos)
-                return entries[i].timeMs;
-        }
-        return std::nullopt;
+        return firstTraceSince(since, "sound start", file);
     }
     // Console lines after mark that contain text.
     int consoleLines(size_t since, const std::string& text) const {
-        int n = 0;
-        const auto& entries = plat::traceEntries();
-        for (size_t i = since; i < entries.size(); ++i)
-            if (entries[i].text.rfind("console", 0) == 0 && entries[i].text.find(text) != std::string::npos)
-                ++n;
-        return n;
+        return int(consoleLinesWith(text, since).size());
     }
 
     static double lengthOf(const std::string& file) {

@@ -13,6 +13,7 @@
 #include "shell/app_main.h"
 #include "shell/screens.h"
 #include "shell/state.h"
+#include "support/trace_queries.h"
 
 namespace wordnauts::testing {
 
@@ -29,29 +30,9 @@ inline std::optional<double> traceTime(const std::string& prefix, const std::str
     return std::nullopt;
 }
 
-// A place in the trace, so that later checks see only what came after it.
-inline size_t traceMark() { return plat::traceEntries().size(); }
-
 // Whether a trace line after mark starts with prefix and names file.
 inline bool tracedSince(size_t mark, const std::string& prefix, const std::string& file) {
-    const auto& entries = plat::traceEntries();
-    for (size_t i = mark; i < entries.size(); ++i) {
-        const auto& text = entries[i].text;
-        if (text.rfind(prefix, 0) == 0 && text.find("file=" + file) != std::string::npos) return true;
-    }
-    return false;
-}
-
-// The files of the sounds started after mark, in order.
-inline std::vector<std::string> soundsSince(size_t mark) {
-    std::vector<std::string> files;
-    const auto& entries = plat::traceEntries();
-    for (size_t i = mark; i < entries.size(); ++i) {
-        const auto& text = entries[i].text;
-        const auto at = text.find("file=");
-        if (text.rfind("sound start", 0) == 0 && at != std::string::npos) files.push_back(text.substr(at + 5));
-    }
-    return files;
+    return firstTraceSince(mark, prefix, file).has_value();
 }
 
 inline int countOf(const std::vector<std::string>& files, const std::string& file) {

@@ -74,11 +74,7 @@ std::vector<std::string> ShellTest::docFiles() const {
 }
 
 std::vector<std::string> ShellTest::console(const std::string& text) const {
-    std::vector<std::string> out;
-    for (const auto& e : plat::traceEntries())
-        if (e.text.rfind("console ", 0) == 0 && e.text.find(text) != std::string::npos)
-            out.push_back(e.text);
-    return out;
+    return consoleLinesWith(text);
 }
 
 int ShellTest::soundStarts(int channel, const std::string& file, double sinceMs) const {
