@@ -1,6 +1,7 @@
 // The binary's flags and a headless scripted run through the real option parser and loop.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -153,6 +154,9 @@ TEST_F(CoreScriptRun, RunForEndsTheRunAndUnhandledBackClosesTheApp) {
 // The window back end on SDL's dummy video driver: real time, a stretched window, and mouse
 // input from the event queue mapped back to layout units.
 TEST_F(CoreScriptRun, WindowStretchesTheLayoutAndMapsTheMouseBack) {
+    // Whatever the caller's environment: SDL would otherwise fall back to its GL offscreen
+    // driver, whose Mesa renderer leaks at exit.
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     writeFile(dir.path("window.txt"), "wait 300\nscreenshot " + dir.path("window.png") + "\n");
     auto o = parse({"--script", dir.path("window.txt"), "--documents", dir.path("d"), "--caches", dir.path("c")});
     ASSERT_TRUE(o);
