@@ -43,6 +43,11 @@ struct Hra1Stav {
     plat::TimerRef kometaTimer, hybaniTimer, winTimer;
     plat::TransitionRef hybaniPrechod, hvezdyPrechod;
     int hybaniKrok = 0, hybanaKarta = 0;
+
+    // Card id (1-based), or null when there is no such card.
+    Hra1Karta* karta(int id);
+    // The id of a card drawn at random among those still shown.
+    int nahodnaKarta();
 };
 
 // Held for the whole process and never destroyed at its exit: they hold engine objects, and the

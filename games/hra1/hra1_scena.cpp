@@ -53,11 +53,6 @@ Hra1Karta vytvorKartu(int id, const std::string& slovo) {
     return k;
 }
 
-Hra1Karta* karta(int id) {
-    if (id < 1 || id > int(hra1.karty.size())) return nullptr;
-    return &hra1.karty[size_t(id - 1)];
-}
-
 }  // namespace
 
 void hra1VytvorKomety() {
@@ -94,19 +89,28 @@ void hra1VylosujSlova() {
     hra1.hybaniTimer = hra1Zivot.casovac(kHybaniPauzaMs, hra1VylosujHybani);
 }
 
-void hra1VylosujHybani() {
-    if (hra1.karty.empty()) return;
-    hra1.hybaniKrok = 0;
+Hra1Karta* Hra1Stav::karta(int id) {
+    if (id < 1 || id > int(karty.size())) return nullptr;
+    return &karty[size_t(id - 1)];
+}
+
+int Hra1Stav::nahodnaKarta() {
     int id = 0;
     do {
         id = plat::randomInt(1, kKaret);
     } while (karta(id)->zmizeno);
-    hra1.hybanaKarta = id;
+    return id;
+}
+
+void hra1VylosujHybani() {
+    if (hra1.karty.empty()) return;
+    hra1.hybaniKrok = 0;
+    hra1.hybanaKarta = hra1.nahodnaKarta();
     hra1ZavrtKartouUp();
 }
 
 void hra1ZavrtKartouUp() {
-    auto* k = karta(hra1.hybanaKarta);
+    auto* k = hra1.karta(hra1.hybanaKarta);
     if (!k) return;
     hra1.hybaniPrechod = hra1Zivot.prechodNa(k->skupina, naY(k->skupina->y - kHybaniVyska),
                                              kHybaniKrokMs, plat::Easing::Linear,
@@ -114,7 +118,7 @@ void hra1ZavrtKartouUp() {
 }
 
 void hra1ZavrtKartouDown() {
-    auto* k = karta(hra1.hybanaKarta);
+    auto* k = hra1.karta(hra1.hybanaKarta);
     if (!k) return;
     ++hra1.hybaniKrok;
     if (hra1.hybaniKrok == kHybaniKroku) {

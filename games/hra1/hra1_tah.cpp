@@ -14,11 +14,6 @@ using namespace hra1hodnoty;
 
 namespace {
 
-Hra1Karta* karta(int id) {
-    if (id < 1 || id > int(hra1.karty.size())) return nullptr;
-    return &hra1.karty[size_t(id - 1)];
-}
-
 void schovejJiskry() {
     if (!hra1.opakJiskry) return;
     hra1.opakJiskry->prepare("hra1OpakJiskry");
@@ -41,12 +36,8 @@ bool drzFokus(plat::TouchEvent& e, const std::function<void()>& priUvolneni) {
 
 void hra1SpustSlovo() {
     if (hra1.karty.empty()) return;
-    int id = 0;
-    do {
-        id = plat::randomInt(1, kKaret);
-    } while (karta(id)->zmizeno);
-    hra1.hledane = id;
-    rekniSlovo(hra1.slova[size_t(id - 1)]);
+    hra1.hledane = hra1.nahodnaKarta();
+    rekniSlovo(hra1.slova[size_t(hra1.hledane - 1)]);
     hra1NastavButt(true);
 }
 
@@ -65,7 +56,7 @@ void hra1NastavButt(bool on) {
 
 bool hra1KartaTouch(plat::TouchEvent& e, int id) {
     return drzFokus(e, [id] {
-        if (auto* k = karta(id)) hra1KontrolaOdpovedi(*k);
+        if (auto* k = hra1.karta(id)) hra1KontrolaOdpovedi(*k);
     });
 }
 
