@@ -6,13 +6,13 @@
 #include "shell/avatar/avatar_casti.h"
 #include "shell/avatar/avatar_jmeno.h"
 #include "shell/avatar/avatar_layout.h"
-#include "shell/avatar/tlacitko_touch.h"
 #include "shell/bursts.h"
 #include "shell/rekordy.h"
 #include "shell/screen.h"
 #include "shell/screens.h"
 #include "shell/sound.h"
 #include "shell/tlacitko.h"
+#include "shell/tlacitko_touch.h"
 
 namespace wordnauts {
 

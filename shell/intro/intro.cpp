@@ -8,6 +8,7 @@
 #include "shell/screen.h"
 #include "shell/screens.h"
 #include "shell/state.h"
+#include "shell/tlacitko_touch.h"
 
 namespace wordnauts {
 
@@ -24,7 +25,7 @@ plat::TimerRef introSplashTimer;
 
 plat::ObjPtr introSlunce, introMraky;
 std::array<plat::SpritePtr, 4> introFigury;  // by intro::Figura
-bool introPozadiOznaceno = false;
+Oznaceni introOznaceni;  // the background, between a touch and its release
 
 // Callbacks made after the intro has been cleaned up do nothing.
 ScreenLife introLife;
@@ -111,7 +112,7 @@ void introPostavScenu() {
 
 void spustIntro() {
     introLife.begin();
-    introPozadiOznaceno = false;
+    introOznaceni.vymaz();
     introSprFac = plat::newSpriteFactory({intro::kListy.begin(), intro::kListy.end()});
     introPostavScenu();
     introInicAnim();
@@ -183,16 +184,7 @@ void uklidIntroZvuk(const plat::AudioEvent& e) {
     uklidIntro();
 }
 
-bool introSkipTouch(plat::TouchEvent& e) {
-    if (e.phase == plat::Phase::Began) {
-        introPozadiOznaceno = true;
-    } else if ((e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled) &&
-               introPozadiOznaceno) {
-        introPozadiOznaceno = false;
-        if (e.phase == plat::Phase::Ended) uklidIntro();
-    }
-    return true;
-}
+bool introSkipTouch(plat::TouchEvent& e) { return oznaceniTouch(e, introOznaceni, uklidIntro); }
 
 void uklidIntro() {
     if (!introLife.alive()) return;  // a second end (tap and last line at once) changes nothing

@@ -3,11 +3,12 @@
 #include "shell/main_menu/banner_config.h"
 #include "shell/main_menu/main_layout.h"
 #include "shell/main_menu/main_menu.h"
+#include "shell/tlacitko_touch.h"
 
 namespace wordnauts {
 
 namespace {
-bool bannerOznacen = false;
+Oznaceni bannerOznaceni;
 }
 
 void mainVytvorBanner() {
@@ -22,7 +23,7 @@ void mainVytvorBanner() {
     anim->setTouchListener(bannerTouch);
     mainObjekty.banner = anim;
     mainObjekty.bannerIndex = 1;
-    bannerOznacen = false;
+    bannerOznaceni.vymaz();
 }
 
 void bannerChange() {
@@ -33,16 +34,10 @@ void bannerChange() {
 }
 
 bool bannerTouch(plat::TouchEvent& e) {
-    if (e.phase == plat::Phase::Began) {
-        bannerOznacen = true;
-    } else if ((e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled) &&
-               bannerOznacen) {
-        bannerOznacen = false;
+    return oznaceniTouch(e, bannerOznaceni, [] {
         const auto index = size_t(mainObjekty.bannerIndex);
-        if (e.phase == plat::Phase::Ended && index >= 1 && index <= bannerOdkazy.size())
-            plat::openURL(bannerOdkazy[index - 1]);
-    }
-    return true;
+        if (index >= 1 && index <= bannerOdkazy.size()) plat::openURL(bannerOdkazy[index - 1]);
+    });
 }
 
 }  // namespace wordnauts

@@ -1,4 +1,4 @@
-#include "shell/avatar/tlacitko_touch.h"
+#include "shell/tlacitko_touch.h"
 
 #include "shell/sound.h"
 
