@@ -13,6 +13,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/file_bytes.h"
+
 namespace wordnauts::pictures_test {
 
 std::string sourcePath(const std::string& relative) { return std::string(WORDNAUTS_SOURCE_DIR) + "/" + relative; }
@@ -35,25 +37,19 @@ std::vector<std::vector<std::string>> readTsv(const std::string& path, const std
 }
 
 namespace {
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 int be16(const std::string& b, size_t i) {
     return (static_cast<unsigned char>(b[i]) << 8) | static_cast<unsigned char>(b[i + 1]);
 }
 }  // namespace
 
 std::optional<Size> pngSize(const std::string& path) {
-    const std::string b = readBytes(path);
+    const std::string b = testing::fileBytes(path);
     if (b.size() < 24 || b.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || b.compare(12, 4, "IHDR") != 0) return std::nullopt;
     return Size{(be16(b, 16) << 16) | be16(b, 18), (be16(b, 20) << 16) | be16(b, 22)};
 }
 
 std::optional<Size> jpegSize(const std::string& path) {
-    const std::string b = readBytes(path);
+    const std::string b = testing::fileBytes(path);
     if (b.size() < 4 || static_cast<unsigned char>(b[0]) != 0xFF || static_cast<unsigned char>(b[1]) != 0xD8) return std::nullopt;
     size_t i = 2;
     while (i + 9 < b.size()) {

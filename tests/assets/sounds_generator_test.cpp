@@ -3,21 +3,15 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "sounds_support.h"
+#include "support/file_bytes.h"
 
 using namespace sounds_test;
+using wordnauts::testing::fileBytes;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 class SoundGenerator : public ::testing::Test {
 protected:
@@ -86,7 +80,7 @@ TEST_F(SoundGenerator, MakesTheSameBytesOnEveryRun) {
     fs::remove_all(dir_ / "stamps");
     ASSERT_EQ(run(out), 0) << out;
     for (const char* f : {"click.mp3", "w_go.mp3", "tune.ogg"})
-        EXPECT_EQ(slurp(dir_ / "first" / f), slurp(dir_ / "out" / f)) << f << " differs between runs";
+        EXPECT_EQ(fileBytes(dir_ / "first" / f), fileBytes(dir_ / "out" / f)) << f << " differs between runs";
 }
 
 TEST_F(SoundGenerator, AnArtistsFileOfTheSameNameWins) {
@@ -95,11 +89,11 @@ TEST_F(SoundGenerator, AnArtistsFileOfTheSameNameWins) {
     std::ofstream(dir_ / "override" / "click.mp3") << art;
     std::string out;
     ASSERT_EQ(run(out), 0) << out;
-    EXPECT_EQ(slurp(dir_ / "out" / "click.mp3"), art);
+    EXPECT_EQ(fileBytes(dir_ / "out" / "click.mp3"), art);
 
     fs::remove(dir_ / "override" / "click.mp3");
     ASSERT_EQ(run(out), 0) << out;
-    EXPECT_NE(slurp(dir_ / "out" / "click.mp3"), art) << "removing the override brings the generated file back";
+    EXPECT_NE(fileBytes(dir_ / "out" / "click.mp3"), art) << "removing the override brings the generated file back";
     EXPECT_TRUE(decode(dir_ / "out" / "click.mp3"));
 }
 

@@ -14,6 +14,8 @@
 #include <set>
 #include <sstream>
 
+#include "support/file_bytes.h"
+
 extern char** environ;
 
 namespace sounds_test {
@@ -153,10 +155,7 @@ int runProgram(const std::vector<std::string>& argv, std::string& output) {
     if (rc != 0) return -1;
     int status = 0;
     waitpid(pid, &status, 0);
-    std::ifstream in(log);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    output = ss.str();
+    output = wordnauts::testing::fileBytes(log);
     std::filesystem::remove(log);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -3,12 +3,13 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "core_pictures.h"
 #include "platform/harness.h"
+#include "support/file_bytes.h"
 
 using namespace plat;
+using wordnauts::testing::fileBytes;
 
 namespace {
 
@@ -19,12 +20,6 @@ std::optional<Options> parse(std::vector<std::string> args) {
     return parseOptions(int(argv.size()), argv.data());
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 void writeFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
@@ -104,7 +99,7 @@ TEST_F(CoreScriptRun, CommandsDriveTheAppAndTheTraceRecordsIt) {
     EXPECT_EQ(code, 0);
     EXPECT_EQ(seen, (std::vector<std::string>{"began@110", "moved@150", "ended@160", "began@200", "ended@200",
                                               "hello"}));
-    const std::string trace = readFile(dir.path("trace.log"));
+    const std::string trace = fileBytes(dir.path("trace.log"));
     EXPECT_NE(trace.find("0.0 console button released\n"), std::string::npos) << trace;
     EXPECT_NE(trace.find("516.7 console button released\n"), std::string::npos) << trace;  // after wait and a frame
     EXPECT_NE(trace.find("dump text \"Hello\" 600.0 100.0 "), std::string::npos) << trace;
@@ -118,7 +113,7 @@ TEST_F(CoreScriptRun, CommandsDriveTheAppAndTheTraceRecordsIt) {
 TEST_F(CoreScriptRun, TapTextOnAMissingTextFailsTheRun) {
     EXPECT_EQ(runScript("tap-text Goodbye\ntap 200 150\n"), 1);
     EXPECT_TRUE(seen.empty());
-    EXPECT_NE(readFile(dir.path("trace.log")).find("no visible text \"Goodbye\""), std::string::npos);
+    EXPECT_NE(fileBytes(dir.path("trace.log")).find("no visible text \"Goodbye\""), std::string::npos);
 }
 
 TEST_F(CoreScriptRun, BadScriptIsRefusedBeforeTheAppStarts) {

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "shell/app_main.h"
 #include "shell/bursts.h"
@@ -12,6 +11,7 @@
 #include "shell/slova.h"
 #include "shell/state.h"
 #include "shell_support.h"
+#include "support/file_bytes.h"
 
 namespace wordnauts::testing {
 namespace {
@@ -233,14 +233,9 @@ TEST(AppBinary, ScriptedHeadlessRunLeavesDefaultSettings) {
                             (dir / "docs").string() + " --caches " + (dir / "caches").string() +
                             " > " + (dir / "out.txt").string() + " 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
-    std::ifstream out(dir / "out.txt");
-    std::stringstream text;
-    text << out.rdbuf();
-    EXPECT_NE(text.str().find("environment: simulator"), std::string::npos) << text.str();
-    std::ifstream settings(dir / "docs" / "settings.dat", std::ios::binary);
-    std::stringstream content;
-    content << settings.rdbuf();
-    EXPECT_EQ(content.str(), "T\nT\n2\n60");
+    const std::string text = fileBytes(dir / "out.txt");
+    EXPECT_NE(text.find("environment: simulator"), std::string::npos) << text;
+    EXPECT_EQ(fileBytes(dir / "docs" / "settings.dat"), "T\nT\n2\n60");
     fs::remove_all(dir);
 }
 

@@ -2,16 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "file_bytes.h"
 
 namespace wordnauts::testing {
 
 std::string readDocument(const plat::Harness& h, const std::string& name) {
-    std::ifstream f(std::filesystem::path(h.documentsDir()) / name, std::ios::binary);
-    if (!f) return "<missing>";
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
+    const auto path = std::filesystem::path(h.documentsDir()) / name;
+    if (!std::ifstream(path, std::ios::binary)) return "<missing>";
+    return fileBytes(path);
 }
 
 void writeDocument(const plat::Harness& h, const std::string& name, const std::string& content) {
