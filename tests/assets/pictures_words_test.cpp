@@ -1,6 +1,7 @@
 // The category pictures print word n beside checkbox n of the settings grid, the game
-// selection's background names its category buttons and slider stops, and the game-5
-// backgrounds draw an axle under every peg of their layout.
+// selection's background names its category buttons and slider stops, the dialogs and the
+// avatar builder's Start keep clear of what they must not touch, and the game-5 backgrounds
+// draw an axle under every peg of their layout.
 #include "pictures_support.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,25 @@ TEST(DialogPictures, TheQuestionKeepsClearOfTheAlien) {
         }
         const bool gap = widest >= 6;
         EXPECT_TRUE(gap) << name << ": the question runs into the alien";
+    }
+}
+
+// The avatar builder's Start stands at x 900, drawn at 0.8, wider than the space left to
+// the screen's edge: what lies past the edge is clear, so the button shows whole.
+TEST(ButtonPictures, AvatarStartEndsBeforeTheScreensEdge) {
+    for (const char* name : {"avatarStart1.png", "avatarStart2.png"}) {
+        const auto pic = loadPixels(assetPath(name));
+        ASSERT_TRUE(pic.has_value()) << name;
+        const int edge = static_cast<int>((1024 - 900) / 0.8);
+        ASSERT_LT(edge, pic->width) << name;
+        int drawn = 0;
+        for (int y = 0; y < pic->height; ++y) {
+            for (int x = edge; x < pic->width; ++x) drawn += pic->alpha(x, y) > 0;
+        }
+        EXPECT_EQ(drawn, 0) << name << ": pixels past the screen's edge";
+        int inside = 0;
+        for (int y = 0; y < pic->height; ++y) inside += pic->alpha(edge - 8, y) > 0;
+        EXPECT_GT(inside, pic->height / 2) << name << ": the button no longer reaches near the edge";
     }
 }
 

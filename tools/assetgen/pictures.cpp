@@ -30,7 +30,9 @@ void drawButton(Pen& pen, const PictureEntry& e, const DrawContext&) {
     const double m = pen.line + 1;
     const double drop = down ? 0 : b.minSide() * 0.06;
     const double sink = down ? b.minSide() * 0.05 : 0;
-    Box face{m, m + sink, b.w - 2 * m, b.h - 2 * m - b.minSide() * 0.06};
+    // A button placed partly past the screen's edge keeps a clear margin there.
+    const double padRight = e.params.number("padRight");
+    Box face{m, m + sink, b.w - 2 * m - padRight, b.h - 2 * m - b.minSide() * 0.06};
     auto path = [&](Box f) {
         if (shape == "round") {
             pen.ellipse(f.u(0.5), f.v(0.5), f.w / 2, f.h / 2);
