@@ -7,6 +7,8 @@
 #include <fstream>
 #include <regex>
 
+#include "support/file_bytes.h"
+
 namespace fs = std::filesystem;
 
 namespace wordnauts::pictures_test {
@@ -41,10 +43,6 @@ protected:
     void TearDown() override { fs::remove_all(root); }
 
     void write(const std::string& name, const std::string& text) { std::ofstream(root / name, std::ios::binary) << text; }
-    std::string read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
     int generate(std::string* out, const std::string& extra = "") {
         const std::string cmd = assetgenPath() + " --pictures " + (root / "pictures.tsv").string() + " --sheets " +
                                 (root / "sheets.tsv").string() + " --catalogue " + (root / "catalogue.tsv").string() +
@@ -90,16 +88,16 @@ TEST_F(Generator, MakesEverythingOnceThenOnlyWhatChanged) {
 TEST_F(Generator, AnOverrideWinsAndItsRemovalBringsTheGeneratedPictureBack) {
     std::string out;
     ASSERT_EQ(generate(&out), 0) << out;
-    const std::string generated = read(root / "out/okButton1.png");
+    const std::string generated = testing::fileBytes(root / "out/okButton1.png");
     write("override/okButton1.png", "artist's file");
     write("override/README", "not an asset");
     ASSERT_EQ(generate(&out), 0) << out;
-    EXPECT_EQ(read(root / "out/okButton1.png"), "artist's file");
+    EXPECT_EQ(testing::fileBytes(root / "out/okButton1.png"), "artist's file");
     EXPECT_FALSE(fs::exists(root / "out/README"));
 
     fs::remove(root / "override/okButton1.png");
     ASSERT_EQ(generate(&out), 0) << out;
-    EXPECT_EQ(read(root / "out/okButton1.png"), generated);
+    EXPECT_EQ(testing::fileBytes(root / "out/okButton1.png"), generated);
 }
 
 TEST_F(Generator, BadLinesAreReportedAndTheRestIsStillMade) {

@@ -3,10 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +11,7 @@
 #include <sstream>
 
 #include "support/file_bytes.h"
+#include "support/run_program.h"
 
 namespace wordnauts::pictures_test {
 
@@ -139,15 +137,10 @@ std::vector<FrameRow> frameRows(const std::string& description, std::string* hea
 }
 
 int run(const std::string& command, std::string* output) {
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return -1;
-    std::array<char, 4096> buf{};
     std::string text;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) text.append(buf.data(), n);
-    const int status = pclose(p);
+    const int status = testing::runProgram({"/bin/sh", "-c", command}, text);
     if (output) *output = text;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return status;
 }
 
 }  // namespace wordnauts::pictures_test

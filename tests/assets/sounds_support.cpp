@@ -2,10 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,10 +9,6 @@
 #include <fstream>
 #include <set>
 #include <sstream>
-
-#include "support/file_bytes.h"
-
-extern char** environ;
 
 namespace sounds_test {
 namespace {
@@ -136,28 +128,6 @@ std::optional<Decoded> decode(const std::filesystem::path& file) {
     for (std::size_t i = 0; i < frames; ++i) d.mono[i] = samples[i * std::size_t(mixer.channels())];
     Mix_FreeChunk(chunk);
     return d;
-}
-
-int runProgram(const std::vector<std::string>& argv, std::string& output) {
-    const std::filesystem::path log =
-        std::filesystem::temp_directory_path() / ("sounds_test_" + std::to_string(getpid()) + ".log");
-    std::filesystem::remove(log);
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    output = wordnauts::testing::fileBytes(log);
-    std::filesystem::remove(log);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace sounds_test

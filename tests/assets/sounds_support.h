@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/run_program.h"
+
 namespace sounds_test {
 
 struct ManifestRow {
@@ -31,7 +33,6 @@ struct Decoded {
 // Decodes a file in-process with SDL_mixer (dummy audio driver); nullopt if it cannot.
 std::optional<Decoded> decode(const std::filesystem::path& file);
 
-// Runs a program without a shell; its output lands in `output`. Returns the exit status.
-int runProgram(const std::vector<std::string>& argv, std::string& output);
+using wordnauts::testing::runProgram;
 
 }  // namespace sounds_test
