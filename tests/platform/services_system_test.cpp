@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <ctime>
+#include <chrono>
 
 #include "platform/app.h"
 #include "platform/src/core.h"
@@ -41,9 +41,14 @@ TEST(SystemTest, HeadlessRunsRecordOpenedUrls) {
 
 TEST(SystemTest, WallClockAndExit) {
     plat::Harness h;
-    auto before = std::int64_t(std::time(nullptr));
+    // Read on the same clock: time() takes a coarse one that may still show the second before.
+    auto seconds = [] {
+        using namespace std::chrono;
+        return std::int64_t(duration_cast<std::chrono::seconds>(system_clock::now().time_since_epoch()).count());
+    };
+    auto before = seconds();
     auto now = plat::wallClockSeconds();
-    auto after = std::int64_t(std::time(nullptr));
+    auto after = seconds();
     EXPECT_GE(now, before);
     EXPECT_LE(now, after);
     EXPECT_FALSE(plat::internal::exitRequested());
