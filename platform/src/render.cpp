@@ -198,6 +198,17 @@ SDL_Color vertexColor(Color c, double alpha) {
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a * alpha)};
 }
 
+// A layout point taken through m to output pixels.
+SDL_Vertex vertexAt(const Affine& m, double x, double y, double scaleX, double scaleY, SDL_Color col,
+                    SDL_FPoint tex) {
+    double ox, oy;
+    m.apply(x, y, ox, oy);
+    return {{float(ox * scaleX), float(oy * scaleY)}, col, tex};
+}
+
+// The two triangles of a quad whose corners go round in order.
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
 }  // namespace
 
 void Renderer::drawPicture(const TextureRef& t, const SDL_Rect& src, const Affine& m, double alpha, Color tint) {
@@ -230,15 +241,8 @@ void Renderer::drawPicture(const TextureRef& t, const SDL_Rect& src, const Affin
     SDL_Vertex v[4];
     const double cx[4] = {0, 1, 1, 0}, cy[4] = {0, 0, 1, 1};
     const float tu[4] = {u0, u1, u1, u0}, tv[4] = {v0, v0, v1, v1};
-    for (int i = 0; i < 4; ++i) {
-        double ox, oy;
-        m.apply(cx[i], cy[i], ox, oy);
-        v[i].position = {float(ox * scaleX), float(oy * scaleY)};
-        v[i].color = col;
-        v[i].tex_coord = {tu[i], tv[i]};
-    }
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(sdl, t->tex, v, 4, idx, 6);
+    for (int i = 0; i < 4; ++i) v[i] = vertexAt(m, cx[i], cy[i], scaleX, scaleY, col, {tu[i], tv[i]});
+    SDL_RenderGeometry(sdl, t->tex, v, 4, kQuadIndices, 6);
 }
 
 void Renderer::drawNamed(const std::string& name, double w, double h, const Affine& m, double alpha) {
@@ -264,15 +268,8 @@ void Renderer::fillRect(double x, double y, double w, double h, const Affine& m,
     const SDL_Color col = vertexColor(c, alpha);
     SDL_Vertex v[4];
     const double cx[4] = {x, x + w, x + w, x}, cy[4] = {y, y, y + h, y + h};
-    for (int i = 0; i < 4; ++i) {
-        double ox, oy;
-        m.apply(cx[i], cy[i], ox, oy);
-        v[i].position = {float(ox * scaleX), float(oy * scaleY)};
-        v[i].color = col;
-        v[i].tex_coord = {0, 0};
-    }
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(sdl, nullptr, v, 4, idx, 6);
+    for (int i = 0; i < 4; ++i) v[i] = vertexAt(m, cx[i], cy[i], scaleX, scaleY, col, {0, 0});
+    SDL_RenderGeometry(sdl, nullptr, v, 4, kQuadIndices, 6);
 }
 
 void Renderer::fillEllipse(double x, double y, double w, double h, const Affine& m, Color c, double alpha) {
@@ -281,13 +278,7 @@ void Renderer::fillEllipse(double x, double y, double w, double h, const Affine&
     const SDL_Color col = vertexColor(c, alpha);
     SDL_Vertex v[kSegments + 1];
     int idx[kSegments * 3];
-    auto put = [&](int i, double lx, double ly) {
-        double ox, oy;
-        m.apply(lx, ly, ox, oy);
-        v[i].position = {float(ox * scaleX), float(oy * scaleY)};
-        v[i].color = col;
-        v[i].tex_coord = {0, 0};
-    };
+    auto put = [&](int i, double lx, double ly) { v[i] = vertexAt(m, lx, ly, scaleX, scaleY, col, {0, 0}); };
     put(0, x + w / 2, y + h / 2);
     for (int i = 0; i < kSegments; ++i) {
         const double a = 2 * M_PI * i / kSegments;
