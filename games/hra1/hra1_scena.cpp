@@ -1,4 +1,6 @@
 // The comets, the repeat figure, the cards and their jiggles.
+#include <algorithm>
+
 #include "shell/prechody.h"
 #include "games/frame/slova_hry.h"
 #include "games/hra1/hra1.h"
@@ -95,6 +97,9 @@ Hra1Karta* Hra1Stav::karta(int id) {
 }
 
 int Hra1Stav::nahodnaKarta() {
+    // Draws among the cards still shown; 0 when none is left, so the draw can never spin.
+    const bool zbyva = std::any_of(karty.begin(), karty.end(), [](const Hra1Karta& k) { return !k.zmizeno; });
+    if (karty.size() < size_t(kKaret) || !zbyva) return 0;
     int id = 0;
     do {
         id = plat::randomInt(1, kKaret);

@@ -37,6 +37,7 @@ bool drzFokus(plat::TouchEvent& e, const std::function<void()>& priUvolneni) {
 void hra1SpustSlovo() {
     if (hra1.karty.empty()) return;
     hra1.hledane = hra1.nahodnaKarta();
+    if (hra1.hledane == 0) return;
     rekniSlovo(hra1.slova[size_t(hra1.hledane - 1)]);
     hra1NastavButt(true);
 }

@@ -180,6 +180,17 @@ TEST_F(Hra1Test, StarsShowOverEachRightCardAndGoWithItsChime) {
     }
 }
 
+TEST_F(Hra1Test, NoCardLeftGivesNoDrawAndNoWord) {
+    startModule();
+    launchAndListen();
+    for (auto& k : hra1.karty) k.zmizeno = true;
+    EXPECT_EQ(hra1.nahodnaKarta(), 0);  // returns instead of drawing for ever
+    const double t = plat::nowMs();
+    hra1SpustSlovo();
+    h->advance(500);
+    EXPECT_TRUE(lastSpokenWord(t).empty());
+}
+
 TEST_F(Hra1Test, WrongCardKeepsTheTargetAndSaysNothingMore) {
     startModule();
     launchAndListen();
