@@ -413,13 +413,18 @@ void drawDoor(Pen& pen, Box b, double open, Rgb c) {
     }
 }
 
+// Flips what follows left to right about the vertical line x.
+static void mirrorAcross(cairo_t* cr, double x) {
+    cairo_translate(cr, x, 0);
+    cairo_scale(cr, -1, 1);
+    cairo_translate(cr, -x, 0);
+}
+
 void drawCar(Pen& pen, Box b, bool right, Rgb c, int style, double turn) {
     cairo_t* cr = pen.cr;
     cairo_save(cr);
     if (!right) {
-        cairo_translate(cr, b.u(0.5), 0);
-        cairo_scale(cr, -1, 1);
-        cairo_translate(cr, -b.u(0.5), 0);
+        mirrorAcross(cr, b.u(0.5));
     }
     const double wheelR = b.h * 0.2;
     // Body.
@@ -460,9 +465,7 @@ void drawBird(Pen& pen, Box b, double wing, Rgb c, bool right) {
     cairo_t* cr = pen.cr;
     cairo_save(cr);
     if (!right) {
-        cairo_translate(cr, b.u(0.5), 0);
-        cairo_scale(cr, -1, 1);
-        cairo_translate(cr, -b.u(0.5), 0);
+        mirrorAcross(cr, b.u(0.5));
     }
     pen.ellipse(b.u(0.45), b.v(0.58), b.w * 0.38, b.h * 0.3);
     pen.paint(c);
@@ -493,9 +496,7 @@ void drawSwan(Pen& pen, Box b, double wing, bool right) {
     cairo_t* cr = pen.cr;
     cairo_save(cr);
     if (!right) {
-        cairo_translate(cr, b.u(0.5), 0);
-        cairo_scale(cr, -1, 1);
-        cairo_translate(cr, -b.u(0.5), 0);
+        mirrorAcross(cr, b.u(0.5));
     }
     const Rgb white{0.98, 0.98, 1.0};
     // Far wing.
