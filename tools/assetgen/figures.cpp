@@ -390,24 +390,35 @@ void drawCan(Pen& pen, Box b, bool full) {
     pen.shine(b.u(0.14), b.v(0.2), b.w * 0.12, b.h * 0.5);
 }
 
-void drawDoor(Pen& pen, Box b, double open, Rgb c) {
+void drawDoor(Pen& pen, Box b, double open, Rgb c, bool seeThrough) {
     const double s = b.minSide();
-    // Door frame and the dark room behind.
-    pen.roundRect(b.x + 2, b.y + 2, b.w - 4, b.h - 4, s * 0.12);
-    pen.paint(colourNamed("brown"));
-    pen.roundRect(b.u(0.08), b.v(0.1), b.w * 0.84, b.h * 0.84, s * 0.08);
-    pen.paintFlat({0.2, 0.16, 0.3});
-    // Two leaves slide apart.
-    const double leaf = b.w * 0.42 * (1 - open);
+    const double inX = b.u(0.08), inY = b.v(0.1), inW = b.w * 0.84, inH = b.h * 0.84;
+    if (seeThrough) {
+        // Only the frame: what lies behind the doorway shows through it.
+        cairo_new_path(pen.cr);
+        cairo_set_fill_rule(pen.cr, CAIRO_FILL_RULE_EVEN_ODD);
+        pen.roundRect(b.x + 2, b.y + 2, b.w - 4, b.h - 4, s * 0.12);
+        pen.roundRect(inX, inY, inW, inH, s * 0.08);
+        pen.paint(colourNamed("brown"));
+        cairo_set_fill_rule(pen.cr, CAIRO_FILL_RULE_WINDING);
+    } else {
+        // Door frame and the dark room behind.
+        pen.roundRect(b.x + 2, b.y + 2, b.w - 4, b.h - 4, s * 0.12);
+        pen.paint(colourNamed("brown"));
+        pen.roundRect(inX, inY, inW, inH, s * 0.08);
+        pen.paintFlat({0.2, 0.16, 0.3});
+    }
+    // Two leaves slide apart; shut, they meet in the middle and hide the doorway.
+    const double leaf = inW / 2 * (1 - open);
     if (leaf > 1) {
-        pen.roundRect(b.u(0.08), b.v(0.1), leaf, b.h * 0.84, s * 0.05);
+        pen.roundRect(inX, inY, leaf, inH, s * 0.05);
         pen.paint(c);
-        pen.roundRect(b.u(0.92) - leaf, b.v(0.1), leaf, b.h * 0.84, s * 0.05);
+        pen.roundRect(inX + inW - leaf, inY, leaf, inH, s * 0.05);
         pen.paint(c);
         if (leaf > b.w * 0.1) {
-            pen.ellipse(b.u(0.08) + leaf - b.w * 0.05, b.v(0.55), s * 0.04, s * 0.04);
+            pen.ellipse(inX + leaf - b.w * 0.05, b.v(0.55), s * 0.04, s * 0.04);
             pen.paint(colourNamed("yellow"));
-            pen.ellipse(b.u(0.92) - leaf + b.w * 0.05, b.v(0.55), s * 0.04, s * 0.04);
+            pen.ellipse(inX + inW - leaf + b.w * 0.05, b.v(0.55), s * 0.04, s * 0.04);
             pen.paint(colourNamed("yellow"));
         }
     }

@@ -48,7 +48,8 @@ void drawSpider(Pen& pen, Box box, double legPhase, Rgb colour);
 void drawSaucer(Pen& pen, Box box, double lights);
 void drawSpeaker(Pen& pen, Box box, double pulse, Rgb colour);
 void drawCan(Pen& pen, Box box, bool full);
-void drawDoor(Pen& pen, Box box, double open, Rgb colour);
+// seeThrough: the doorway stays clear, so what lies behind the door shows when it opens.
+void drawDoor(Pen& pen, Box box, double open, Rgb colour, bool seeThrough = false);
 void drawCar(Pen& pen, Box box, bool facingRight, Rgb colour, int style, double wheelTurn);
 void drawCard(Pen& pen, Box box, Rgb colour);
 void drawBird(Pen& pen, Box box, double wing, Rgb colour, bool facingRight);

@@ -430,12 +430,15 @@ void drawCounter(Pen& pen, const PictureEntry& e, const DrawContext&) {
     const double m = pen.line;
     pen.roundRect(m, m, b.w - 2 * m, b.h - 2 * m, b.minSide() * 0.2);
     pen.paint({0.25, 0.24, 0.38});
+    // The digit on the counter is white: the two leaves are dark, and the falling one catches
+    // the light as it turns.
+    const Rgb face{0.16, 0.2, 0.42};
     const double fold = std::sin(static_cast<double>(frame - 1) / 7.0 * kPi);  // 0 .. 1 .. 0
     const double half = (b.h - 2 * m) / 2;
     pen.roundRect(m + 3, m + 3, b.w - 2 * m - 6, half - 4, 5);
-    pen.paintFlat(kCream);
+    pen.paintFlat(face);
     pen.roundRect(m + 3, b.v(0.5) + 1 + half * fold * 0.8, b.w - 2 * m - 6, std::max(2.0, (half - 4) * (1 - fold * 0.8)), 5);
-    pen.paintFlat(mix(kCream, colourNamed("grey"), fold));
+    pen.paintFlat(mix(face, colourNamed("sky"), fold * 0.6));
     cairo_move_to(pen.cr, m, b.v(0.5));
     cairo_line_to(pen.cr, b.w - m, b.v(0.5));
     pen.stroke(kInk, 2);
@@ -443,12 +446,27 @@ void drawCounter(Pen& pen, const PictureEntry& e, const DrawContext&) {
 
 void drawDoorPicture(Pen& pen, const PictureEntry& e, const DrawContext&) {
     const int frame = e.params.number("frame", 1);
-    drawDoor(pen, whole(e), (frame - 1) / 8.0, colourNamed("sky"));
+    drawDoor(pen, whole(e), (frame - 1) / 8.0, colourNamed("sky"), true);
 }
 
 void drawMark(Pen& pen, const PictureEntry& e, const DrawContext&) {
     const Box b = whole(e);
     const bool ok = e.params.number("ok") == 1;
+    const Rgb c = ok ? colourNamed("green") : colourNamed("red");
+    if (e.params.number("ring") == 1) {
+        // A mark that lies over a word: a border round it and a badge in the corner, the
+        // middle left clear so the word stays readable.
+        const double w = b.minSide() * 0.09, m = pen.line + w / 2;
+        pen.roundRect(m, m, b.w - 2 * m, b.h - 2 * m, b.minSide() * 0.14);
+        pen.stroke(kInk, w + 2 * pen.line);
+        pen.roundRect(m, m, b.w - 2 * m, b.h - 2 * m, b.minSide() * 0.14);
+        pen.stroke(c, w);
+        const double br = b.minSide() * 0.16;
+        pen.ellipse(b.w - br - pen.line, br + pen.line, br, br);
+        pen.paint(c);
+        pen.icon(ok ? "tick" : "cross", b.w - br - pen.line, br + pen.line, br * 1.3, kWhite);
+        return;
+    }
     const double r = b.minSide() / 2 - pen.line - 1;
     pen.ellipse(b.u(0.5), b.v(0.5), r, r);
     pen.paint(ok ? colourNamed("green") : colourNamed("red"), 0.92);
@@ -516,7 +534,17 @@ void drawConvoy(Pen& pen, const PictureEntry& e, const DrawContext&) {
         drawCar(pen, {8 + i * 168.0, 6 + bounce * ((i % 2) ? 1 : -1) + 2, 150, b.h - 12}, true,
                 colourNamed(colours[i]), i, turn);
     }
-    pen.star(b.w - 30, 20, 14, 5, colourNamed("yellow"), frame * 0.3);
+    // The lead car carries the siren: its lamp flashes red and blue in turn.
+    const double lampX = 8 + 5 * 168.0 + 75, lampY = 10;
+    const Rgb lamp = colourNamed(frame % 2 ? "red" : "sky");
+    for (int i = 0; i < 6; ++i) {
+        const double a = -kPi + i * kPi / 5;
+        cairo_move_to(pen.cr, lampX + 11 * std::cos(a), lampY + 11 * std::sin(a));
+        cairo_line_to(pen.cr, lampX + 17 * std::cos(a), lampY + 17 * std::sin(a));
+        pen.stroke(lamp, 3);
+    }
+    pen.ellipse(lampX, lampY, 9, 8);
+    pen.paint(lamp);
 }
 
 void drawGlow(Pen& pen, const PictureEntry& e, const DrawContext&) {
