@@ -1,8 +1,8 @@
 #include "shell/app_main.h"
 
 #include "platform/platform.h"
-#include "games/hra1/hra1.h"
 #include "sheets/catalogue.h"
+#include "shell/game_hooks.h"
 #include "shell/bursts.h"
 #include "shell/rekordy.h"
 #include "shell/screens.h"
@@ -47,7 +47,7 @@ void pripravHlavniModul() {
     verzeZvuku = 1;
 
     vytvorSkupiny(kIntroAnim, kIntroAnim);
-    nastavStavHry1();
+    resetGames();
 
     plat::setUnhandledErrorHook(myUnhandledErrorListener);
 }

@@ -1,5 +1,7 @@
 #include "shell/screen.h"
 
+#include <algorithm>
+
 #include "shell/sound.h"
 #include "shell/state.h"
 
@@ -8,18 +10,96 @@ namespace wordnauts {
 namespace {
 
 constexpr double kBackKeyDelayMs = 1000;
-constexpr double kBackX = 911, kBackY = 0, kBackW = 112, kBackH = 104;
 
 bool jeZpet(const plat::KeyEvent& k) { return k.keyName == "back" && k.phase == "up"; }
 
 }  // namespace
 
 void ScreenLife::begin() {
-    *token_ = false;  // callbacks of an earlier run stay dead
+    end();
     token_ = std::make_shared<bool>(true);
 }
 
-void ScreenLife::end() { *token_ = false; }
+void ScreenLife::end() {
+    // Dead first, so that nothing the cancels below raise can act.
+    *token_ = false;
+    cancelPending();
+}
+
+void ScreenLife::cancelPending() {
+    auto transitions = std::move(transitions_);
+    auto timers = std::move(timers_);
+    transitions_.clear();
+    timers_.clear();
+    for (auto it = transitions.rbegin(); it != transitions.rend(); ++it) plat::transitionCancel(*it);
+    for (auto it = timers.rbegin(); it != timers.rend(); ++it) plat::timerCancel(*it);
+}
+
+plat::TimerRef ScreenLife::timer(double ms, std::function<void()> cb, int iterations) {
+    // Finished timers are dropped as new ones come, so a long run keeps a short list.
+    std::erase_if(timers_, [](const plat::TimerRef& t) { return !plat::timerPending(t); });
+    auto t = plat::timerStart(ms, guard([cb = std::move(cb)](const plat::TimerEvent&) { cb(); }),
+                              iterations);
+    timers_.push_back(t);
+    return t;
+}
+
+plat::TweenParams ScreenLife::guarded(plat::TweenParams p) const {
+    if (p.onComplete) p.onComplete = guard(std::move(p.onComplete));
+    return p;
+}
+
+plat::TransitionRef ScreenLife::track(plat::TransitionRef t) {
+    std::erase_if(transitions_, [](const plat::TransitionRef& p) { return !plat::transitionRunning(p); });
+    transitions_.push_back(t);
+    return t;
+}
+
+plat::TransitionRef ScreenLife::transitionTo(const plat::ObjPtr& obj, const plat::TweenProps& props,
+                                             plat::TweenParams params) {
+    return track(plat::transitionTo(obj, props, guarded(std::move(params))));
+}
+
+plat::TransitionRef ScreenLife::transitionFrom(const plat::ObjPtr& obj, const plat::TweenProps& props,
+                                               plat::TweenParams params) {
+    return track(plat::transitionFrom(obj, props, guarded(std::move(params))));
+}
+
+namespace {
+plat::TweenParams tween(double ms, plat::Easing easing, double delayMs,
+                        std::function<void(const plat::ObjPtr&)> onEnd) {
+    plat::TweenParams p;
+    p.time = ms;
+    p.delay = delayMs;
+    p.easing = easing;
+    p.onComplete = std::move(onEnd);
+    return p;
+}
+}  // namespace
+
+plat::TransitionRef ScreenLife::transitionTo(const plat::ObjPtr& obj, const plat::TweenProps& props,
+                                             double ms, plat::Easing easing,
+                                             std::function<void(const plat::ObjPtr&)> onEnd,
+                                             double delayMs) {
+    return transitionTo(obj, props, tween(ms, easing, delayMs, std::move(onEnd)));
+}
+
+plat::TransitionRef ScreenLife::transitionFrom(const plat::ObjPtr& obj, const plat::TweenProps& props,
+                                               double ms, plat::Easing easing,
+                                               std::function<void(const plat::ObjPtr&)> onEnd,
+                                               double delayMs) {
+    return transitionFrom(obj, props, tween(ms, easing, delayMs, std::move(onEnd)));
+}
+
+plat::AudioCallback ScreenLife::sound(std::function<void(const plat::AudioEvent&)> cb) const {
+    return guard([cb = std::move(cb)](const plat::AudioEvent& e) { cb(e); });
+}
+
+plat::AudioCallback ScreenLife::soundDone(std::function<void()> cb) const {
+    return guard([cb = std::move(cb)](const plat::AudioEvent& e) {
+        if (e.completed) cb();
+    });
+}
 
 void BackKey::arm(std::function<void()> onBack, std::function<bool()> ignoreWhile) {
     disarm();
@@ -45,51 +125,6 @@ void BackKey::disarm() {
     backTimer.reset();
     if (*listener_ != 0) plat::removeKeyListener(*listener_);
     *listener_ = 0;
-}
-
-std::shared_ptr<plat::FrameAnim> newButton(const plat::GroupPtr& parent, plat::FramePicture normal,
-                                           plat::FramePicture pressed, std::function<void()> action,
-                                           bool click, std::function<bool()> locked) {
-    auto button = plat::newFrameAnim(parent, {std::move(normal), std::move(pressed)});
-    auto isPressed = std::make_shared<bool>(false);
-    std::weak_ptr<plat::FrameAnim> weak = button;
-    button->setTouchListener([weak, isPressed, action = std::move(action), click,
-                              locked = std::move(locked)](plat::TouchEvent& e) {
-        if (locked && locked()) return false;
-        auto self = weak.lock();
-        if (!self) return true;
-        if (e.phase == plat::Phase::Began) {
-            *isPressed = true;
-            self->showFrame(2);
-        } else if ((e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled) &&
-                   *isPressed) {
-            self->showFrame(1);
-            *isPressed = false;
-            if (e.phase == plat::Phase::Ended) {
-                if (click) spustVolnyZvuk("button.mp3");
-                if (action) action();
-            }
-        }
-        return true;
-    });
-    return button;
-}
-
-std::shared_ptr<plat::FrameAnim> newButton(const plat::GroupPtr& parent, const std::string& picture1,
-                                           const std::string& picture2, double w, double h,
-                                           std::function<void()> action, bool click) {
-    return newButton(parent, {picture1, w, h}, {picture2, w, h}, std::move(action), click);
-}
-
-std::shared_ptr<plat::FrameAnim> newBackButton(const plat::GroupPtr& parent,
-                                               std::function<void()> action,
-                                               std::function<bool()> locked) {
-    auto button = newButton(parent, {"settBack1.png", kBackW, kBackH},
-                            {"settBack2.png", kBackW, kBackH}, std::move(action), true,
-                            std::move(locked));
-    button->x = kBackX;
-    button->y = kBackY;
-    return button;
 }
 
 void vyprazdni(const plat::GroupPtr& group) {

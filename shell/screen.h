@@ -1,5 +1,5 @@
-// The screen framework every screen and game uses: the delayed back key, two-frame buttons,
-// back buttons and the guard that keeps callbacks of a left screen from acting.
+// The screen framework every screen and game uses: the lifetime guard that keeps callbacks of
+// a left screen from acting, the delayed back key, and (shell/button.h) the buttons.
 #pragma once
 
 #include <functional>
@@ -7,20 +7,25 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/platform.h"
+#include "shell/button.h"
 
 namespace wordnauts {
 
-// A screen's generation: callbacks made while it runs do nothing once it has been cleaned up.
-// begin() in the starter, end() in the clean-up; a callback wrapped by guard() belongs to the
-// run during which it was wrapped. A wrapped callback that returns a value gives the value's
-// default (false for touch listeners, so the touch goes on) once its run has ended.
+// The lifetime guard of a screen or a game: begin() in its starter, end() in its clean-up.
+// Every callback made through it (timers, transitions, sound ends, touch listeners) belongs
+// to the run during which it was made and does nothing once that run has ended; end() also
+// cancels every timer and transition of the run still pending, also those the screen keeps
+// in no variable. A guarded callback that returns a value gives the value's default (false
+// for touch listeners, so the touch goes on) once its run has ended.
 class ScreenLife {
 public:
-    void begin();
+    void begin();  // a new run; earlier runs stay dead and their pending work is cancelled
     void end();
     bool alive() const { return *token_; }
+
     template <class F>
     auto guard(F cb) const {
         auto token = token_;
@@ -35,8 +40,33 @@ public:
         };
     }
 
+    plat::TimerRef timer(double ms, std::function<void()> cb, int iterations = 1);
+    plat::TransitionRef transitionTo(const plat::ObjPtr& obj, const plat::TweenProps& props,
+                                     plat::TweenParams params);
+    plat::TransitionRef transitionFrom(const plat::ObjPtr& obj, const plat::TweenProps& props,
+                                       plat::TweenParams params);
+    plat::TransitionRef transitionTo(const plat::ObjPtr& obj, const plat::TweenProps& props,
+                                     double ms, plat::Easing easing,
+                                     std::function<void(const plat::ObjPtr&)> onEnd = {},
+                                     double delayMs = 0);
+    plat::TransitionRef transitionFrom(const plat::ObjPtr& obj, const plat::TweenProps& props,
+                                       double ms, plat::Easing easing,
+                                       std::function<void(const plat::ObjPtr&)> onEnd = {},
+                                       double delayMs = 0);
+    // A sound end that acts only while the run lives.
+    plat::AudioCallback sound(std::function<void(const plat::AudioEvent&)> cb) const;
+    // Only when the sound ended by itself (not stopped) and the run lives.
+    plat::AudioCallback soundDone(std::function<void()> cb) const;
+    // Cancels every pending timer and transition of the run; the run stays alive.
+    void cancelPending();
+
 private:
+    plat::TransitionRef track(plat::TransitionRef t);
+    plat::TweenParams guarded(plat::TweenParams p) const;
+
     std::shared_ptr<bool> token_ = std::make_shared<bool>(false);
+    std::vector<plat::TimerRef> timers_;
+    std::vector<plat::TransitionRef> transitions_;
 };
 
 // The back key armed one second after a screen opens. arm() sets backTimer to a one-shot
@@ -53,22 +83,6 @@ public:
 private:
     std::shared_ptr<plat::ListenerId> listener_ = std::make_shared<plat::ListenerId>(0);
 };
-
-// A two-frame button: frame 1 normal, frame 2 pressed, each frame its own size. The button
-// keeps a pressed flag of its own and takes no touch focus: only a release over it acts.
-// "ended" plays the click "button.mp3" on a free channel (when click is true), then runs the
-// action. While locked() holds the button lets every touch through and does nothing.
-std::shared_ptr<plat::FrameAnim> newButton(const plat::GroupPtr& parent, plat::FramePicture normal,
-                                           plat::FramePicture pressed, std::function<void()> action,
-                                           bool click = true, std::function<bool()> locked = {});
-// Both frames w x h.
-std::shared_ptr<plat::FrameAnim> newButton(const plat::GroupPtr& parent, const std::string& picture1,
-                                           const std::string& picture2, double w, double h,
-                                           std::function<void()> action, bool click = true);
-// The back button "settBack1.png"/"settBack2.png" (112 x 104) at (911, 0), not scaled.
-std::shared_ptr<plat::FrameAnim> newBackButton(const plat::GroupPtr& parent,
-                                               std::function<void()> action,
-                                               std::function<bool()> locked = {});
 
 // Empties a group from its last child to its first.
 void vyprazdni(const plat::GroupPtr& group);

@@ -2,6 +2,8 @@
 // current screen followed by the starter of the next, in the same callback.
 #pragma once
 
+#include <string>
+
 namespace wordnauts {
 
 void spustIntro();     // intro
@@ -16,20 +18,6 @@ void spustVyberHry();  // game selection
 void uklidGames();
 void vyberHru(int n);  // the game launcher
 
-void spustHru1();
-void uklidHru1();
-void spustHru2();
-void uklidHru2();
-void spustHru3();
-void uklidHru3();
-void spustHru4();
-void uklidHru4();
-void spustHru5();
-void uklidHru5();
-void spustHru6();
-void uklidHru6();
-
-// Whether a game's starter is built; the game selection keeps unbuilt tiles from launching.
-bool hraPostavena(int n);
+void openGameSelectionAfterWarning(const std::string& warning);  // the warning, then the selection's own line
 
 }  // namespace wordnauts

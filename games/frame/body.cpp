@@ -42,21 +42,21 @@ void BodyHry::nuluj() {
     multi_ = 1;
 }
 
-void BodyHry::pricti(ZivotHry& zivot, const HraRamec& hra, NaOdznak poPadu) {
+void BodyHry::pricti(ScreenLife& life, const HraRamec& hra, NaOdznak poPadu) {
     skore_ += multi_;
     const Badge b = badgeNasobitele(multi_);
     auto odznak = plat::newImage(g.hryHorni, b.obrazek, b.w, b.h);
     odznak->x = kBadgeX;
     odznak->y = kBadgeY;
-    multiTrans.push_back(zivot.prechodZ(
+    multiTrans.push_back(life.transitionFrom(
         odznak, sMeritkem(naY(kStartY), kStartMeritko), hra.padMs,
         plat::Easing::InOutQuad, std::move(poPadu)));
     multi_ = dalsiNasobitel(multi_);
 }
 
-void BodyHry::presun(ZivotHry& zivot, const HraRamec& hra, const plat::ObjPtr& odznak,
+void BodyHry::presun(ScreenLife& life, const HraRamec& hra, const plat::ObjPtr& odznak,
                      NaOdznak poLetu) {
-    multiTrans.push_back(zivot.prechodNa(
+    multiTrans.push_back(life.transitionTo(
         odznak, sMeritkem(naPolohu(hra.pristaniX, hra.pristaniY), kCilMeritko),
         kLetMs, plat::Easing::InOutQuad, std::move(poLetu), kLetZpozdeniMs));
 }

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "games/frame/ramec_hodnoty.h"
-#include "games/frame/zivot_hry.h"
+#include "shell/screen.h"
 #include "platform/platform.h"
 
 namespace wordnauts {
@@ -29,10 +29,10 @@ public:
     // A right answer: the score grows at once and the badge of the multiplier drops in;
     // poPadu gets the badge when it has landed (the game then calls presun). The multiplier
     // takes its next step.
-    void pricti(ZivotHry& zivot, const HraRamec& hra, NaOdznak poPadu);
+    void pricti(ScreenLife& life, const HraRamec& hra, NaOdznak poPadu);
     // The badge flies to the game's landing point; poLetu gets it on arrival (the game then
     // removes it with zmiz and refreshes its display).
-    static void presun(ZivotHry& zivot, const HraRamec& hra, const plat::ObjPtr& odznak,
+    static void presun(ScreenLife& life, const HraRamec& hra, const plat::ObjPtr& odznak,
                        NaOdznak poLetu);
     static void zmiz(const plat::ObjPtr& odznak) { odznak->removeSelf(); }
     void chyba() { multi_ = 1; }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "games/frame/body.h"
-#include "games/frame/zivot_hry.h"
+#include "games/frame/skeleton.h"
 #include "platform/platform.h"
 #include "shell/screen.h"
 
@@ -36,7 +36,7 @@ struct Hra1Stav {
     BodyHry body;
     std::shared_ptr<plat::Text> skoreText;
     std::shared_ptr<plat::FrameAnim> opakButton;
-    bool opakStisknuto = false;
+    Oznaceni znacky;  // the repeat button's press
     plat::SpritePtr hvezdy, opakTelo, opakJiskry;
     std::vector<Hra1Kometa> komety;
     bool kometaVAktTrans = false;
@@ -52,17 +52,19 @@ struct Hra1Stav {
 
 // Held for the whole process and never destroyed at its exit: they hold engine objects, and the
 // engine's own state may be gone by then.
+extern GameSkeleton& hra1Game;
 extern Hra1Stav& hra1;
 extern plat::FactoryRef& hra1AlienSprity;
 extern plat::FactoryRef& hra1OpakSprity;
-extern ZivotHry& hra1Zivot;
 // Load values, for a fresh engine: no state, no factories held.
 void nastavStavHry1();
+
+void spustHru1();
+void uklidHru1();
 
 // Frame routines.
 void hra1AddKeyBack();
 void hra1KeyBackTouch();
-void hra1Zpet();  // back path: release both factories, clean-up, exit
 void hra1Zacni(const plat::AudioEvent& e);
 void hra1PrictiBody();
 void hra1PresunMulti(const plat::ObjPtr& badge);

@@ -31,12 +31,13 @@ struct CastOpaku {
     const char* sada;
     double dx, dy, meritko;
     bool hraje, viditelna;
+    bool pripravit;  // the mouth is a still picture: its sheet's first frame, never prepared
 };
 constexpr double kOpakTeloX = 813, kOpakTeloY = 223;
 constexpr std::array<CastOpaku, 3> kCastiOpaku{{
-    {"hra1OpakOci", -13, -58, 0.8, true, true},
-    {"hra1OpakPusa", -13, -18, 0.8, false, true},
-    {"hra1OpakJiskry", -3, -100, 0.85, false, false},
+    {"hra1OpakOci", -13, -58, 0.8, true, true, true},
+    {"hra1OpakPusa", -13, -18, 0.8, false, true, false},
+    {"hra1OpakJiskry", -3, -100, 0.85, false, false, true},
 }};
 
 constexpr double kHybaniPauzaMs = 3000, kHybaniKrokMs = 50, kHybaniVyska = 2;

@@ -13,10 +13,11 @@ using namespace hra1hodnoty;
 
 namespace {
 
-plat::SpritePtr vytvorCast(const std::string& sada, double x, double y, double meritko, bool hraje) {
+plat::SpritePtr vytvorCast(const std::string& sada, double x, double y, double meritko, bool hraje,
+                           bool pripravit = true) {
     auto s = hra1OpakSprity->newSpriteGroup(g.hra1Komety, sada);
     s->xScale = s->yScale = meritko;
-    s->prepare(sada);
+    if (pripravit) s->prepare(sada);
     s->x = x;
     s->y = y;
     if (hraje) s->play();
@@ -31,7 +32,7 @@ void vytvorOpakovace() {
     telo->y = py;
     hra1.opakTelo = telo;
     for (const auto& c : kCastiOpaku) {
-        auto s = vytvorCast(c.sada, px + c.dx, py + c.dy, c.meritko, c.hraje);
+        auto s = vytvorCast(c.sada, px + c.dx, py + c.dy, c.meritko, c.hraje, c.pripravit);
         s->isVisible = c.viditelna;
         if (std::string(c.sada) == "hra1OpakJiskry") hra1.opakJiskry = s;
     }
@@ -69,7 +70,7 @@ void hra1VytvorKomety() {
 
 void hra1SpustKometu() {
     const auto& k = hra1.komety.at(size_t(plat::randomInt(1, int(hra1.komety.size())) - 1));
-    aktTrans = {hra1Zivot.prechodNa(k.obrazek, naPolohu(k.x1, k.y1), kLetKometyMs,
+    aktTrans = {hra1Game.life().transitionTo(k.obrazek, naPolohu(k.x1, k.y1), kLetKometyMs,
                                     plat::Easing::Linear, hra1VratKometu)};
     hra1.kometaVAktTrans = true;
 }
@@ -84,11 +85,11 @@ void hra1VratKometu(const plat::ObjPtr& comet) {
 
 void hra1VylosujSlova() {
     for (int index : vylosujIndexy(kKaret)) {
-        const std::string slovo = pismenaHry(aktivniSlova[size_t(index - 1)], ramecHry(1));
+        const std::string slovo = pismenaHry(aktivniSlova[size_t(index - 1)], hra1Game.frame());
         hra1.slova.push_back(slovo);
         hra1.karty.push_back(vytvorKartu(int(hra1.slova.size()), slovo));
     }
-    hra1.hybaniTimer = hra1Zivot.casovac(kHybaniPauzaMs, hra1VylosujHybani);
+    hra1.hybaniTimer = hra1Game.life().timer(kHybaniPauzaMs, hra1VylosujHybani);
 }
 
 Hra1Karta* Hra1Stav::karta(int id) {
@@ -117,7 +118,7 @@ void hra1VylosujHybani() {
 void hra1ZavrtKartouUp() {
     auto* k = hra1.karta(hra1.hybanaKarta);
     if (!k) return;
-    hra1.hybaniPrechod = hra1Zivot.prechodNa(k->skupina, naY(k->skupina->y - kHybaniVyska),
+    hra1.hybaniPrechod = hra1Game.life().transitionTo(k->skupina, naY(k->skupina->y - kHybaniVyska),
                                              kHybaniKrokMs, plat::Easing::Linear,
                                              [](const plat::ObjPtr&) { hra1ZavrtKartouDown(); });
 }
@@ -128,10 +129,10 @@ void hra1ZavrtKartouDown() {
     ++hra1.hybaniKrok;
     if (hra1.hybaniKrok == kHybaniKroku) {
         k->skupina->y += kHybaniVyska;
-        hra1.hybaniTimer = hra1Zivot.casovac(kHybaniPauzaMs, hra1VylosujHybani);
+        hra1.hybaniTimer = hra1Game.life().timer(kHybaniPauzaMs, hra1VylosujHybani);
         return;
     }
-    hra1.hybaniPrechod = hra1Zivot.prechodNa(k->skupina, naY(k->skupina->y + kHybaniVyska),
+    hra1.hybaniPrechod = hra1Game.life().transitionTo(k->skupina, naY(k->skupina->y + kHybaniVyska),
                                              kHybaniKrokMs, plat::Easing::Linear,
                                              [](const plat::ObjPtr&) { hra1ZavrtKartouUp(); });
 }

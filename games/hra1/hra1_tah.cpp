@@ -47,7 +47,7 @@ void hra1NastavButt(bool on) {
         const int id = k.ID;
         if (on && !k.zmizeno)
             k.skupina->setTouchListener(
-                hra1Zivot.hlidej([id](plat::TouchEvent& e) { return hra1KartaTouch(e, id); }));
+                hra1Game.life().guard([id](plat::TouchEvent& e) { return hra1KartaTouch(e, id); }));
         else
             k.skupina->setTouchListener({});
     }
@@ -61,24 +61,13 @@ bool hra1KartaTouch(plat::TouchEvent& e, int id) {
     });
 }
 
-bool hra1OpakTouch(plat::TouchEvent& e) {
-    if (e.phase == plat::Phase::Began) {
-        hra1.opakStisknuto = true;
-        hra1.opakButton->showFrame(2);
-    } else if ((e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled) &&
-               hra1.opakStisknuto) {
-        hra1.opakStisknuto = false;
-        hra1.opakButton->showFrame(1);
-        if (e.phase == plat::Phase::Ended) hra1Opakuj();
-    }
-    return true;
-}
+bool hra1OpakTouch(plat::TouchEvent& e) { return tlacitkoTouch(e, hra1.znacky, nullptr, hra1Opakuj); }
 
 bool hra1OpakUfoTouch(plat::TouchEvent& e) { return drzFokus(e, hra1Opakuj); }
 
 void hra1Opakuj() {
     if (hra1.hledane < 1) return;
-    rekniSlovo(hra1.slova[size_t(hra1.hledane - 1)], hra1Zivot.zvuk(hra1OpakZvukEnd));
+    rekniSlovo(hra1.slova[size_t(hra1.hledane - 1)], hra1Game.life().sound(hra1OpakZvukEnd));
     if (hra1.opakJiskry) {
         hra1.opakJiskry->isVisible = true;
         hra1.opakJiskry->play();
@@ -101,7 +90,9 @@ bool hra1UfoTouch(plat::TouchEvent& e) {
 
 void hra1KontrolaOdpovedi(Hra1Karta& card) {
     hra1NastavButt(false);
-    if (card.ID != hra1.hledane) {
+    // Any card that shows the spoken word is right: a short pool can put a word on two cards.
+    const auto* hledana = hra1.karta(hra1.hledane);
+    if (!hledana || card.slovo != hledana->slovo) {
         spustEfekt("globalKO.mp3");
         hra1.body.chyba();
         hra1NastavButt(true);
@@ -109,22 +100,23 @@ void hra1KontrolaOdpovedi(Hra1Karta& card) {
     }
     card.zmizeno = true;
     hra1NovyAlien(card);
-    hra1Zivot.prechodNa(card.skupina, naAlfu(0), kMizeniKartyMs, plat::Easing::InOutQuad,
+    hra1Game.life().transitionTo(card.skupina, naAlfu(0), kMizeniKartyMs, plat::Easing::InOutQuad,
                         hra1ZmizelaKarta);
     spustVolnyZvuk("hra1_zmiz.mp3");
-    spustPochvalu(hra1Zivot.zvuk(hra1KonecPochvaly));
-    spustEfekt("hra1_OK.mp3", hra1Zivot.zvuk(hra1KonecZvukHvezdy));
+    spustPochvalu(hra1Game.life().sound(hra1KonecPochvaly));
+    spustEfekt("hra1_OK.mp3", hra1Game.life().sound(hra1KonecZvukHvezdy));
 
     auto& h = *hra1.hvezdy;
     const auto& s = *card.skupina;
-    h.x = s.x + (s.contentWidth() - h.contentWidth()) / 2 + kHvezdyPosunX;
-    h.y = s.y + (s.contentHeight() - h.contentHeight()) / 2;
+    // The figure is placed by its centre.
+    h.x = s.x + s.contentWidth() / 2 + kHvezdyPosunX;
+    h.y = s.y + s.contentHeight() / 2;
     h.isVisible = true;
     h.alpha = 1;
     h.prepare("bingoHvezdy");
     h.play();
     plat::transitionCancel(hra1.hvezdyPrechod);
-    hra1.hvezdyPrechod = hra1Zivot.prechodNa(hra1.hvezdy, naAlfu(0), kMizeniHvezdMs, plat::Easing::OutQuad);
+    hra1.hvezdyPrechod = hra1Game.life().transitionTo(hra1.hvezdy, naAlfu(0), kMizeniHvezdMs, plat::Easing::OutQuad);
 
     hra1PrictiBody();
 }
@@ -139,7 +131,7 @@ void hra1NovyAlien(const Hra1Karta& card) {
     a->y = s.y + s.contentHeight() - a->contentHeight();
     a->play();
     a->name = sada;
-    a->setTouchListener(hra1Zivot.hlidej(hra1UfoTouch));
+    a->setTouchListener(hra1Game.life().guard(hra1UfoTouch));
 }
 
 void hra1ZmizelaKarta(const plat::ObjPtr& card) { card->isVisible = false; }

@@ -36,10 +36,10 @@ void vlozPruh(int cara) {
 void hra1Bingo(int cara) {
     vlozPruh(cara);
     winParticles();
-    zapisSkore(ramecHry(1), hra1.body.skore());
+    zapisSkore(hra1Game.frame(), hra1.body.skore());
     spustMluveni("bingo" + std::to_string(vyberVerziZvuku()) + ".mp3");
     spustEfekt("hra1Bingo.mp3");
-    hra1Zivot.casovac(kCekaniNaWinMs, hra1UklidWin);
+    hra1Game.life().timer(kCekaniNaWinMs, hra1UklidWin);
 }
 
 void hra1UklidWin() {
@@ -75,9 +75,9 @@ void hra1VytvorWin() {
     auto stare = g.scena->child(0);
     plat::newImage(g.scena, "hra1WinBack.jpg", sirka, vyska);
     if (stare) g.scena->remove(stare);
-    vlozZpet(g.hra1Ovladani, [] { hra1Zpet(); });
+    hra1Game.backButton(g.hra1Ovladani);
     hra1WinVytvorAlieny();
-    spustEfekt("bingo_win.mp3", hra1Zivot.zvuk(hra1WinEnd), true);
+    spustEfekt("bingo_win.mp3", hra1Game.life().sound(hra1WinEnd), true);
 }
 
 void hra1WinVytvorAlieny() {
@@ -90,7 +90,7 @@ void hra1WinVytvorAlieny() {
         a->name = w.sada;
         a->play();
     }
-    hra1.winTimer = hra1Zivot.casovac(kWinHybaniMs, hra1WinHybejUfo);
+    hra1.winTimer = hra1Game.life().timer(kWinHybaniMs, hra1WinHybejUfo);
 }
 
 void hra1WinHybejUfo() {
@@ -100,11 +100,10 @@ void hra1WinHybejUfo() {
 
 void hra1WinEnd(const plat::AudioEvent& e) {
     if (!e.completed) return;
-    uvolniTovarnu(hra1AlienSprity);
-    uvolniTovarnu(hra1OpakSprity);
-    hra1Zivot.casovac(kOdchodMs, [] {
+    hra1Game.releaseFactories();
+    hra1Game.life().timer(kOdchodMs, [] {
         uklidHru1();
-        odejdiDoVyberu();
+        GameSkeleton::exitToSelection();
     });
 }
 

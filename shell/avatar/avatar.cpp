@@ -11,8 +11,8 @@
 #include "shell/screen.h"
 #include "shell/screens.h"
 #include "shell/sound.h"
-#include "shell/tlacitko.h"
-#include "shell/tlacitko_touch.h"
+#include "shell/button.h"
+#include "shell/button.h"
 
 namespace wordnauts {
 
@@ -22,7 +22,7 @@ plat::TextFieldRef avatarJmeno;
 
 namespace {
 
-ScreenLife avatarLife;
+ScreenLife& avatarLife = *new ScreenLife;
 BackKey avatarKlavesa;
 Oznaceni avatarOznaceni;
 plat::SpritePtr avatarPavouk;
@@ -95,9 +95,7 @@ void ulozHrace() {
 std::shared_ptr<plat::FrameAnim> tlacitkoOvladani(const Obrazek& f1, const Obrazek& f2, double x,
                                                   double y, double meritko,
                                                   plat::TouchListener touch) {
-    auto button = noveTlacitko(g.ovladani, f1, f2, {x, y}, meritko, std::move(touch));
-    button->setReferencePoint(plat::RefPoint::TopLeft);
-    return button;
+    return newButton(g.ovladani, {f1.snimek(), f2.snimek(), {x, y}, meritko}, std::move(touch));
 }
 
 void vytvorScenu() {
@@ -119,8 +117,7 @@ void vytvorScenu() {
 void vytvorOvladani() {
     using namespace avatar;
     tlacitkoOvladani(kStart1, kStart2, kStart.x, kStart.y, sett_konst, avatarStartTouch);
-    tlacitkoOvladani({"settBack1.png", 112, 104}, {"settBack2.png", 112, 104}, 911, 0, 1,
-                     avatarBackTouch);
+    newBackButton(g.ovladani, avatarBackTouch);
 
     avatarKategorie = avatarKategorieHlavy(avatarHrac.hlava);
     for (size_t i = 0; i < kKategorie.size(); ++i) {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "platform/display.h"
-#include "shell/tlacitko.h"
+#include "shell/button.h"
 
 namespace wordnauts::avatar {
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "shell/game_hooks.h"
 #include "shell/games_select/games_layout.h"
 #include "shell/games_select/games_select.h"
 #include "shell/screens.h"
@@ -98,8 +99,7 @@ void gamesVylosujAnimaci() {
     gamesPosledniAnim = n;
     gamesSpustAnimaci(n);
     plat::timerCancel(gamesAnimTimer);
-    gamesAnimTimer = plat::timerStart(
-        kAnimPerioda, gamesLife.guard([](const plat::TimerEvent&) { gamesVylosujAnimaci(); }));
+    gamesAnimTimer = gamesLife.timer(kAnimPerioda, gamesVylosujAnimaci);
 }
 
 void gamesSpustAnimaci(int n) {
@@ -111,8 +111,7 @@ void gamesSpustAnimaci(int n) {
     spustEfekt(efektDlazdice(n));
     if (n == kDvojityZvuk) {
         plat::timerCancel(gamesZvukTimer);
-        gamesZvukTimer = plat::timerStart(
-            kDruhyZvukMs, gamesLife.guard([](const plat::TimerEvent&) { gamesSpustZvuk(); }));
+        gamesZvukTimer = gamesLife.timer(kDruhyZvukMs, gamesSpustZvuk);
     }
 }
 

@@ -1,7 +1,7 @@
 // The game launcher: the state every game reads, then the chosen game's starter.
-#include <array>
 #include <string>
 
+#include "shell/game_hooks.h"
 #include "shell/games_select/games_layout.h"
 #include "shell/games_select/games_select.h"
 #include "shell/rekordy.h"
@@ -11,8 +11,6 @@ namespace wordnauts {
 
 namespace {
 
-constexpr std::array<void (*)(), games::kHer> kStartery = {spustHru1, spustHru2, spustHru3,
-                                                           spustHru4, spustHru5, spustHru6};
 constexpr int kBezRekordu = 6;  // the word cards keep no records
 
 }  // namespace
@@ -27,7 +25,11 @@ void vyberHru(int n) {
     if (sRekordy) tabulka = nactiTabulku(kategorieRekordu, n);
     aktualniHra = n;
     // Any number outside 1..5 is the word cards.
-    kStartery[size_t(sRekordy ? n - 1 : kBezRekordu - 1)]();
+    const int cislo = sRekordy ? n : kBezRekordu;
+    if (const auto* game = installedGame(cislo); game && game->start)
+        game->start();
+    else
+        plat::print("game " + std::to_string(cislo) + " is not built yet");
 }
 
 }  // namespace wordnauts

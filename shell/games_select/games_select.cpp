@@ -1,6 +1,7 @@
 #include "shell/games_select/games_select.h"
 
 #include <string>
+#include <utility>
 
 #include "shell/games_select/games_layout.h"
 #include "shell/screens.h"
@@ -13,12 +14,13 @@ using namespace games;
 plat::TimerRef gamesAnimTimer;
 plat::TimerRef gamesZvukTimer;
 int gamesPosledniAnim = 0;
-ScreenLife gamesLife;
+ScreenLife& gamesLife = *new ScreenLife;
 GamesObjekty gamesObjekty;
 
 namespace {
 
 BackKey& gamesKlic = *new BackKey;
+std::string& gamesUpozorneni = *new std::string;
 
 constexpr double kSberPametiMs = 1;
 
@@ -54,8 +56,7 @@ void spustVyberHry() {
     gamesLife.begin();
     gamesObjekty = {};
     vynulujZakaz();
-    gamesObjekty.pametTimer = plat::timerStart(
-        kSberPametiMs, gamesLife.guard([](const plat::TimerEvent&) { plat::collectGarbage(); }));
+    gamesObjekty.pametTimer = gamesLife.timer(kSberPametiMs, [] { plat::collectGarbage(); });
     plat::print("hrac: " + udajeHrace.jmeno + ", cislo: " + std::to_string(aktualniHrac));
 
     std::vector<std::string> listy;
@@ -72,7 +73,17 @@ void spustVyberHry() {
 
     spustHudbu(kHudba);
     gamesAddKeyBack();
-    spustMluveni(kUvod);
+    if (gamesUpozorneni.empty()) {
+        spustMluveni(kUvod);
+    } else {
+        // A game that could not start says why before the screen's own line.
+        spustMluveni(std::exchange(gamesUpozorneni, {}), gamesLife.soundDone([] { spustMluveni(kUvod); }));
+    }
+}
+
+void openGameSelectionAfterWarning(const std::string& warning) {
+    gamesUpozorneni = warning;
+    spustVyberHry();
 }
 
 void uklidGames() {
@@ -80,12 +91,8 @@ void uklidGames() {
     // The clean-up stops the title below; the launch it would have led to is given up first.
     if (gamesObjekty.cekajiciStart) *gamesObjekty.cekajiciStart = false;
     gamesKlic.disarm();
-    plat::timerCancel(gamesAnimTimer);
-    plat::timerCancel(gamesZvukTimer);
     gamesAnimTimer.reset();
     gamesZvukTimer.reset();
-    plat::timerCancel(gamesObjekty.pametTimer);
-    plat::transitionCancel(gamesObjekty.tahloTrans);
     if (menuSprity) menuSprity->dispose();
     menuSprity.reset();
     gamesPosledniAnim = 0;

@@ -16,7 +16,7 @@ namespace wordnauts {
 extern plat::TimerRef gamesAnimTimer;  // the next tile animation
 extern plat::TimerRef gamesZvukTimer;  // tile 2's second sound
 extern int gamesPosledniAnim;          // tile animated last; 0 while the screen is closed
-extern ScreenLife gamesLife;           // callbacks of a closed screen do nothing
+extern ScreenLife& gamesLife;           // callbacks of a closed screen do nothing
 
 // The objects of an open screen; empty while it is closed.
 struct GamesObjekty {

@@ -58,7 +58,7 @@ void gamesVypocitejPozici() {
     p.easing = plat::Easing::Linear;
     plat::TweenProps cil;
     cil.x = z.x;
-    gamesObjekty.tahloTrans = plat::transitionTo(tahlo, cil, std::move(p));
+    gamesObjekty.tahloTrans = gamesLife.transitionTo(tahlo, cil, std::move(p));
     nastavPismena(z.rezim);
 }
 

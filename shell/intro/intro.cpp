@@ -8,7 +8,7 @@
 #include "shell/screen.h"
 #include "shell/screens.h"
 #include "shell/state.h"
-#include "shell/tlacitko_touch.h"
+#include "shell/button.h"
 
 namespace wordnauts {
 
@@ -28,7 +28,9 @@ std::array<plat::SpritePtr, 4> introFigury;  // by intro::Figura
 Oznaceni introOznaceni;  // the background, between a touch and its release
 
 // Callbacks made after the intro has been cleaned up do nothing.
-ScreenLife introLife;
+ScreenLife& introLife = *new ScreenLife;
+// The splash between the intro's clean-up and the main menu is a run of its own.
+ScreenLife& introSplashLife = *new ScreenLife;
 
 // A one-off clip of the intro on a free channel of its own; the handle replaces the last one.
 void introHraj(const std::string& file, plat::SoundRef& handle, int& channel,
@@ -52,21 +54,20 @@ void introPrehraj(intro::Figura which) {
 }
 
 void introCekej(void (*next)()) {
-    introTimer = plat::timerStart(intro::kPauzaPredHlaskou,
-                                  introLife.guard([next](const plat::TimerEvent&) { next(); }));
+    introTimer = introLife.timer(intro::kPauzaPredHlaskou, next);
 }
 
 plat::AudioCallback introNaKonci(void (*next)(const plat::AudioEvent&)) {
-    return introLife.guard([next](const plat::AudioEvent& e) { next(e); });
+    return introLife.sound(next);
 }
 
 void introPosunVlnu(const plat::ObjPtr& strip) {
     const int id = strip->tag;
     plat::TweenParams p;
     p.time = intro::kVlnaCas;
-    p.onComplete = introLife.guard([](const plat::ObjPtr& o) { introZmenSmerVln(o); });
+    p.onComplete = introZmenSmerVln;
     introVlnyTrans[size_t(id - 1)] =
-        plat::transitionTo(strip, naX(strip->x + intro::kVlnaKrok * introVlnySmer[size_t(id - 1)]),
+        introLife.transitionTo(strip, naX(strip->x + intro::kVlnaKrok * introVlnySmer[size_t(id - 1)]),
                            std::move(p));
 }
 
@@ -111,6 +112,7 @@ void introPostavScenu() {
 }  // namespace
 
 void spustIntro() {
+    introSplashLife.end();
     introLife.begin();
     introOznaceni.vymaz();
     introSprFac = plat::newSpriteFactory({intro::kListy.begin(), intro::kListy.end()});
@@ -121,11 +123,11 @@ void spustIntro() {
 void introInicAnim() {
     plat::TweenParams sun;
     sun.time = intro::kSlunceCas;
-    introSlunceTrans = plat::transitionTo(introSlunce, naRotaci(intro::kSlunceUhel), sun);
+    introSlunceTrans = introLife.transitionTo(introSlunce, naRotaci(intro::kSlunceUhel), sun);
     plat::TweenParams clouds;
     clouds.time = intro::kMrakyCas;
     introMrakyTrans =
-        plat::transitionTo(introMraky, naX(introMraky->x - intro::kMrakyPosun), clouds);
+        introLife.transitionTo(introMraky, naX(introMraky->x - intro::kMrakyPosun), clouds);
 
     for (const auto& child : g.introAnimGroup->children())
         if (child->tag > 0) introPosunVlnu(child);  // the wave strips carry their number
@@ -190,22 +192,15 @@ void uklidIntro() {
     if (!introLife.alive()) return;  // a second end (tap and last line at once) changes nothing
     plat::newImage(g.splashGroup, "Default-Landscape.png", sirka, vyska);
 
-    plat::timerCancel(introTimer);
     introTimer.reset();
 
     introZastav(introPtakZvuk, introPtakZvukChannel);
     introZastav(introZvukDoprovodne, introZvukDoprovodneChannel);
     introZastav(introZvukHlavni, introZvukHlavniChannel);
     introLife.end();
-
-    plat::transitionCancel(introMrakyTrans);
-    plat::transitionCancel(introSlunceTrans);
     introMrakyTrans.reset();
     introSlunceTrans.reset();
-    for (size_t k = introVlnyTrans.size(); k-- > 0;) {
-        plat::transitionCancel(introVlnyTrans[k]);
-        introVlnyTrans[k].reset();
-    }
+    introVlnyTrans = {};
 
     vyprazdni(g.introAnimGroup);
     vyprazdni(g.scena);
@@ -216,11 +211,12 @@ void uklidIntro() {
     if (introSprFac) introSprFac->dispose();
     introSprFac.reset();
 
-    introSplashTimer = plat::timerStart(intro::kSplashCas, introSpustReklamu);
+    introSplashLife.begin();
+    introSplashTimer = introSplashLife.timer(intro::kSplashCas, [] { introSpustReklamu({}); });
 }
 
-void introSpustReklamu(const plat::TimerEvent& e) {
-    plat::timerCancel(e.source);
+void introSpustReklamu(const plat::TimerEvent&) {
+    introSplashLife.end();
     introSplashTimer.reset();
     vyprazdni(g.splashGroup);
     spustMain();

@@ -22,11 +22,8 @@ void mainKrokAliena(const plat::SpritePtr& alien) {
     const size_t i = size_t(alien->tag - 1);
     plat::TweenParams p;
     p.time = mainmenu::kAlienCas;
-    if (alien->tag == 6)
-        p.onComplete = mainLife.guard([](const plat::ObjPtr& o) { mainAlienComplete6(o); });
-    else
-        p.onComplete = mainLife.guard([](const plat::ObjPtr& o) { mainAlienComplete(o); });
-    mainAlienTrans[i] = plat::transitionTo(alien, naX(alien->x - mainmenu::kAlienKrok), std::move(p));
+    p.onComplete = alien->tag == 6 ? mainAlienComplete6 : mainAlienComplete;
+    mainAlienTrans[i] = mainLife.transitionTo(alien, naX(alien->x - mainmenu::kAlienKrok), std::move(p));
 }
 
 // Aliens 1 to 5 go back beyond the right edge, each at its start x plus 900; y stays.

@@ -3,7 +3,7 @@
 #include "shell/main_menu/banner_config.h"
 #include "shell/main_menu/main_layout.h"
 #include "shell/main_menu/main_menu.h"
-#include "shell/tlacitko_touch.h"
+#include "shell/button.h"
 
 namespace wordnauts {
 

@@ -11,9 +11,9 @@ void mainOtocKolo(const plat::ObjPtr& wheel) {
     const auto& k = mainmenu::kKola[size_t(wheel->tag - 1)];
     plat::TweenParams p;
     p.time = k.cas;
-    p.onComplete = mainLife.guard([](const plat::ObjPtr& o) { mainRotaceEnd(o); });
+    p.onComplete = mainRotaceEnd;
     aktTrans[size_t(wheel->tag - 1)] =
-        plat::transitionTo(wheel, naRotaci(360.0 * k.rotace), std::move(p));
+        mainLife.transitionTo(wheel, naRotaci(360.0 * k.rotace), std::move(p));
 }
 
 }  // namespace
@@ -37,8 +37,8 @@ void mainSpustPas() {
     if (!belt) return;
     plat::TweenParams p;
     p.time = mainmenu::kPas.cas;
-    p.onComplete = mainLife.guard([](const plat::ObjPtr& o) { mainNulujPas(o); });
-    mainPasTrans = plat::transitionTo(belt, naX(belt->x - mainmenu::kPas.krok), std::move(p));
+    p.onComplete = mainNulujPas;
+    mainPasTrans = mainLife.transitionTo(belt, naX(belt->x - mainmenu::kPas.krok), std::move(p));
 }
 
 void mainNulujPas(const plat::ObjPtr& belt) {
@@ -49,8 +49,7 @@ void mainNulujPas(const plat::ObjPtr& belt) {
 void mainOpakujPas(const plat::AudioEvent& e) {
     if (!e.completed || !mainPasZvuk) return;
     mainPasKanal = plat::findFreeChannel();
-    plat::playSound(mainPasZvuk, mainPasKanal,
-                    mainLife.guard([](const plat::AudioEvent& ev) { mainOpakujPas(ev); }));
+    plat::playSound(mainPasZvuk, mainPasKanal, mainLife.sound(mainOpakujPas));
 }
 
 }  // namespace wordnauts

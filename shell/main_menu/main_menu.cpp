@@ -20,7 +20,7 @@ plat::TimerRef mainBannerTimer, mainUfoTimer;
 plat::SoundRef mainPasZvuk;
 int mainPasKanal = 0;
 std::vector<std::string> bannerOdkazy(banner::kOdkazy.begin(), banner::kOdkazy.end());
-ScreenLife mainLife;
+ScreenLife& mainLife = *new ScreenLife;
 MainObjekty mainObjekty;
 
 namespace {
@@ -45,28 +45,10 @@ void mainOdejdi(Cil cil) {
     next();
 }
 
-// A two-frame button's own mark: it sees the touch only while the finger is over it.
-struct StavTlacitka {
-    bool oznaceno = false;
-};
-std::array<StavTlacitka, 4> mainTlacitkaStav;
+Oznaceni& mainOznaceni = *new Oznaceni;
 
-bool mainTlacitkoTouch(plat::TouchEvent& e, size_t index, void (*action)()) {
-    auto button = std::dynamic_pointer_cast<plat::FrameAnim>(e.target);
-    auto& stav = mainTlacitkaStav[index];
-    if (e.phase == plat::Phase::Began) {
-        stav.oznaceno = true;
-        if (button) button->showFrame(2);
-    } else if ((e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled) &&
-               stav.oznaceno) {
-        stav.oznaceno = false;
-        if (button) button->showFrame(1);
-        if (e.phase == plat::Phase::Ended) {
-            spustVolnyZvuk("button.mp3");
-            action();
-        }
-    }
-    return true;
+bool mainTlacitkoTouch(plat::TouchEvent& e, void (*action)()) {
+    return tlacitkoTouch(e, mainOznaceni, "button.mp3", action);
 }
 
 constexpr std::array<bool (*)(plat::TouchEvent&), 4> kTlacitkaTouch = {
@@ -75,15 +57,11 @@ constexpr std::array<bool (*)(plat::TouchEvent&), 4> kTlacitkaTouch = {
 void mainVytvorTlacitka() {
     for (size_t i = 0; i < mainmenu::kTlacitka.size(); ++i) {
         const auto& t = mainmenu::kTlacitka[i];
-        auto button = plat::newFrameAnim(
-            g.mainTlacitka, {{t.picture1, t.w1, t.h1}, {t.picture2, t.w2, t.h2}});
-        button->setReferencePoint(plat::RefPoint::TopLeft);
-        button->showFrame(1);
-        button->xScale = button->yScale = main_konst;
-        button->x = t.x;
-        button->y = t.y;
-        mainTlacitkaStav[i] = {};
+        newButton(g.mainTlacitka,
+                  {{t.picture1, t.w1, t.h1}, {t.picture2, t.w2, t.h2}, {t.x, t.y}, main_konst},
+                  plat::TouchListener{});
     }
+    mainOznaceni.vymaz();
 }
 
 void mainRegistrujTlacitka() {
@@ -113,8 +91,7 @@ void mainVytvorKolaAPas() {
 void mainSpustPasZvuk() {
     mainPasZvuk = plat::loadSound(mainmenu::kPasZvuk);
     mainPasKanal = plat::findFreeChannel();
-    plat::playSound(mainPasZvuk, mainPasKanal,
-                    mainLife.guard([](const plat::AudioEvent& e) { mainOpakujPas(e); }));
+    plat::playSound(mainPasZvuk, mainPasKanal, mainLife.sound(mainOpakujPas));
 }
 
 void mainNactiSoubory() {
@@ -130,7 +107,7 @@ void mainPrivitani() {
         prvniNavsteva[0] = false;
         plat::TweenParams p;
         p.time = mainmenu::kBannerSlide;
-        mainBannerTrans = plat::transitionTo(banner, naX(mainmenu::kBannerX), std::move(p));
+        mainBannerTrans = mainLife.transitionTo(banner, naX(mainmenu::kBannerX), std::move(p));
     } else {
         banner->x = mainmenu::kBannerX;
     }
@@ -154,8 +131,7 @@ void spustMain() {
     mainVytvorTlacitka();
     mainVytvorBanner();
 
-    mainBannerTimer = plat::timerStart(
-        mainmenu::kBannerPerioda, mainLife.guard([](const plat::TimerEvent&) { bannerChange(); }), 0);
+    mainBannerTimer = mainLife.timer(mainmenu::kBannerPerioda, bannerChange, 0);
 
     mainRegistrujTlacitka();
 
@@ -166,8 +142,7 @@ void spustMain() {
 
     mainSpustPasZvuk();
 
-    mainUfoTimer = plat::timerStart(
-        mainmenu::kUfoPerioda, mainLife.guard([](const plat::TimerEvent&) { mainSpustUfo(); }), 0);
+    mainUfoTimer = mainLife.timer(mainmenu::kUfoPerioda, mainSpustUfo, 0);
 
     mainNactiSoubory();
     mainVypisPamet();
@@ -188,15 +163,11 @@ void uklidMain() {
     if (mainSprity) mainSprity->dispose();
     mainSprity.reset();
 
-    plat::timerCancel(mainUfoTimer);
-    plat::timerCancel(mainBannerTimer);
     mainUfoTimer.reset();
     mainBannerTimer.reset();
 
     for (size_t i = aktTrans.size(); i-- > 0;) plat::transitionCancel(aktTrans[i]);
     aktTrans.clear();
-    plat::transitionCancel(mainPasTrans);
-    plat::transitionCancel(mainBannerTrans);
     mainPasTrans.reset();
     mainBannerTrans.reset();
     mainUklidTransUfo();
@@ -211,10 +182,10 @@ void uklidMain() {
     mainObjekty = {};
 }
 
-bool mainStartTouch(plat::TouchEvent& e) { return mainTlacitkoTouch(e, 0, mainSpustHru); }
-bool mainInfoTouch(plat::TouchEvent& e) { return mainTlacitkoTouch(e, 1, mainSpustInfo); }
-bool mainRekordyTouch(plat::TouchEvent& e) { return mainTlacitkoTouch(e, 2, mainSpustRekordy); }
-bool mainSettTouch(plat::TouchEvent& e) { return mainTlacitkoTouch(e, 3, mainSpustSett); }
+bool mainStartTouch(plat::TouchEvent& e) { return mainTlacitkoTouch(e, mainSpustHru); }
+bool mainInfoTouch(plat::TouchEvent& e) { return mainTlacitkoTouch(e, mainSpustInfo); }
+bool mainRekordyTouch(plat::TouchEvent& e) { return mainTlacitkoTouch(e, mainSpustRekordy); }
+bool mainSettTouch(plat::TouchEvent& e) { return mainTlacitkoTouch(e, mainSpustSett); }
 
 void mainSpustHru() { mainOdejdi(Cil::Hra); }
 void mainSpustInfo() { mainOdejdi(Cil::Info); }

@@ -22,7 +22,7 @@ extern plat::TimerRef mainBannerTimer, mainUfoTimer;
 extern plat::SoundRef mainPasZvuk;
 extern int mainPasKanal;
 extern std::vector<std::string> bannerOdkazy;
-extern ScreenLife mainLife;  // callbacks of a closed menu do nothing
+extern ScreenLife& mainLife;  // callbacks of a closed menu do nothing
 
 // The objects of an open menu; empty while it is closed.
 struct MainObjekty {

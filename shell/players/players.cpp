@@ -9,7 +9,7 @@
 #include "shell/rekordy.h"
 #include "shell/screens.h"
 #include "shell/sound.h"
-#include "shell/tlacitko.h"
+#include "shell/button.h"
 
 namespace wordnauts {
 
@@ -25,7 +25,7 @@ plat::ObjPtr playersCerne;  // the black backdrop that fires star bursts
 
 std::shared_ptr<plat::FrameAnim> tlacitko(const Obrazek& f1, const Obrazek& f2, double x, double y,
                                           double meritko, plat::TouchListener touch) {
-    return noveTlacitko(g.playersOvladani, f1, f2, {x, y}, meritko, std::move(touch));
+    return newButton(g.playersOvladani, {f1.snimek(), f2.snimek(), {x, y}, meritko}, std::move(touch));
 }
 
 void stin(const players::Obrazek& o, bool vpravo) {
@@ -48,7 +48,7 @@ void vytvorScenu() {
 
 void vytvorOvladani() {
     using namespace players;
-    tlacitko({"settBack1.png", 112, 104}, {"settBack2.png", 112, 104}, 911, 0, 1, playersBackTouch);
+    newBackButton(g.playersOvladani, playersBackTouch);
     tlacitko(kGuest1, kGuest2, kGuest.x, kGuest.y, sett_konst, playersGuestTouch);
     stin(kStinLeft, false);
     stin(kStinRight, true);
@@ -65,12 +65,12 @@ void zvolHrace() {
 }  // namespace
 
 ScreenLife& playersLife() {
-    static ScreenLife life;
+    static ScreenLife& life = *new ScreenLife;
     return life;
 }
 
 Oznaceni& playersOznaceni() {
-    static Oznaceni marks;
+    static Oznaceni& marks = *new Oznaceni;
     return marks;
 }
 

@@ -3,7 +3,7 @@
 #include "shell/players/players_layout.h"
 #include "shell/players/players_life.h"
 #include "shell/rekordy.h"
-#include "shell/tlacitko.h"
+#include "shell/button.h"
 
 namespace wordnauts {
 
@@ -13,8 +13,8 @@ void playersSpustErase(int slot) {
     // Takes every touch, so nothing below reacts while the question is open.
     backdrop->setTouchListener(
         [](plat::TouchEvent& e) { return oznaceniTouch(e, playersOznaceni(), {}); });
-    noveTlacitko(g.playersDialog, kYes1, kYes2, kYes, 1, playersEraseAnoTouch)->tag = slot;
-    noveTlacitko(g.playersDialog, kNo1, kNo2, kNo, 1, playersEraseNeTouch);
+    newButton(g.playersDialog, {kYes1.snimek(), kYes2.snimek(), kYes}, playersEraseAnoTouch)->tag = slot;
+    newButton(g.playersDialog, {kNo1.snimek(), kNo2.snimek(), kNo}, playersEraseNeTouch);
 }
 
 void playersUklidErase() { vyprazdni(g.playersDialog); }

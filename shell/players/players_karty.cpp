@@ -27,8 +27,8 @@ void presun(size_t from, size_t to, double ms, bool rebuild = false) {
     plat::TweenParams p;
     p.time = ms;
     p.easing = plat::Easing::InOutQuad;
-    if (rebuild) p.onComplete = playersLife().guard([](const plat::ObjPtr&) { playersVymazVyber(); });
-    playersPohyby.push_back(plat::transitionTo(card, {.x = playersPozice[to].sX}, std::move(p)));
+    if (rebuild) p.onComplete = [](const plat::ObjPtr&) { playersVymazVyber(); };
+    playersPohyby.push_back(playersLife().transitionTo(card, {.x = playersPozice[to].sX}, std::move(p)));
 }
 
 }  // namespace
@@ -77,13 +77,9 @@ void playersVytvorHrace(int slot, const plat::GroupPtr& card) {
     const double sirka = pozadi->contentWidth() - kJmeno.x - kJmenoPravyOkraj;
     while (jmeno->contentWidth() > sirka && jmeno->size() > 1) jmeno->setSize(jmeno->size() - 1);
 
-    auto erase = plat::newFrameAnim(card, {kErase1.snimek(), kErase2.snimek()});
-    erase->showFrame(1);
-    erase->xScale = erase->yScale = sett_konst;
-    erase->x = kErase.x;
-    erase->y = kErase.y;
+    auto erase = newButton(card, {kErase1.snimek(), kErase2.snimek(), kErase, sett_konst},
+                           playersEraseTouch);
     erase->tag = slot;
-    erase->setTouchListener(playersEraseTouch);
 }
 
 void playersSlozHrace(const ZaznamHrace& record, const plat::GroupPtr& card) {

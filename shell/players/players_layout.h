@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/display.h"
-#include "shell/tlacitko.h"
+#include "shell/button.h"
 
 namespace wordnauts::players {
 

@@ -1,7 +1,7 @@
 // Shared by the players screen's files: the screen's life and its buttons' marks.
 #pragma once
 
-#include "shell/tlacitko_touch.h"
+#include "shell/button.h"
 #include "shell/screen.h"
 
 namespace wordnauts {

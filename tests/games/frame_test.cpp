@@ -12,6 +12,7 @@
 #include "games/frame/ramec.h"
 #include "shell/prechody.h"
 #include "games/frame/ramec_hodnoty.h"
+#include "games/frame/skeleton.h"
 #include "games/frame/slova_hry.h"
 #include "games/hra1/hra1.h"
 #include "shell/bursts.h"
@@ -291,19 +292,20 @@ TEST_F(FrameTest, GameFivesBackKeyWaitsForTheLockAsItsValueSays) {
         if (n != 5) {
             EXPECT_FALSE(ramecHry(n).klicCekaNaZakaz) << n;
         }
-    BackKey key;
     int left = 0;
+    GameSkeleton game({.number = 5, .backPath = [&left] { ++left; }});
+    game.begin();
     zakaz = true;
-    armujZpetKlic(key, ramecHry(5), [&left] { ++left; });
+    game.armBackKey();
     h->advance(1500);
     h->key("back");
     EXPECT_EQ(left, 0);
-    EXPECT_TRUE(key.listening());
+    EXPECT_TRUE(game.backKeyListening());
     zakaz = false;
     h->key("back");
     EXPECT_EQ(left, 1);
-    EXPECT_FALSE(key.listening());
-    key.disarm();
+    EXPECT_FALSE(game.backKeyListening());
+    game.life().end();
 }
 
 TEST_F(FrameTest, IntroductionEndingByItselfStartsMusicAndPlay) {
@@ -362,20 +364,19 @@ TEST_F(FrameTest, WinPraiseEndGivesApplauseOnlyWhenItEndedByItself) {
 
 TEST_F(FrameTest, EndedRunCancelsWhatIsPendingAndLateCallbacksDoNothing) {
     startModule();
-    ZivotHry zivot;
-    zivot.zacni();
+    ScreenLife zivot;
+    zivot.begin();
     int timer = 0, tween = 0, sound = 0, soundAny = 0;
     auto rect = plat::newRect(g.scena, 0, 0, 10, 10);
-    zivot.casovac(100, [&] { ++timer; });
-    zivot.casovac(50, [&] { ++timer; }, 0);
-    zivot.prechodNa(rect, naY(50), 200, plat::Easing::Linear, [&](const plat::ObjPtr&) { ++tween; });
-    auto late = zivot.dohrano([&] { ++sound; });
-    auto lateAny = zivot.zvuk([&](const plat::AudioEvent&) { ++soundAny; });
+    zivot.timer(100, [&] { ++timer; });
+    zivot.timer(50, [&] { ++timer; }, 0);
+    zivot.transitionTo(rect, naY(50), 200, plat::Easing::Linear, [&](const plat::ObjPtr&) { ++tween; });
+    auto late = zivot.soundDone([&] { ++sound; });
+    auto lateAny = zivot.sound([&](const plat::AudioEvent&) { ++soundAny; });
     h->advance(120);
     EXPECT_EQ(timer, 3);  // 50, 100 and 100 ms
     const double y = rect->y;
-    zivot.skonci();
-    zivot.zrusCekajici();
+    zivot.end();
     h->advance(1000);
     EXPECT_EQ(timer, 3);
     EXPECT_EQ(tween, 0);
@@ -388,8 +389,8 @@ TEST_F(FrameTest, EndedRunCancelsWhatIsPendingAndLateCallbacksDoNothing) {
     EXPECT_EQ(soundAny, 0);
 
     // A callback belongs to the run it was made in, also when a new run has begun.
-    zivot.zacni();
-    auto fresh = zivot.dohrano([&] { ++sound; });
+    zivot.begin();
+    auto fresh = zivot.soundDone([&] { ++sound; });
     late(done);
     fresh(done);
     plat::AudioEvent stopped;
@@ -412,15 +413,15 @@ TEST_F(FrameTest, IntroductionEndStartsTheGamesMusicAndPlayWhereTheGameBeginsThe
         SCOPED_TRACE(r.game);
         vypniHudbu();
         hudbaPlaying = false;
-        ZivotHry zivot;
-        zivot.zacni();
+        GameSkeleton game({.number = r.game});
+        game.begin();
         bool began = false;
         const double t = plat::nowMs();
-        spustUvod(zivot, ramecHry(r.game), [&] { began = true; });
+        game.introduction([&](const plat::AudioEvent& e) { game.afterIntroduction(e, [&] { began = true; }); });
         h->advance(100);  // the test assets have no introductions: they end at once, by themselves
         EXPECT_GE(soundStarts(1, r.music, t), 1);  // missing here, so it loops at once
         EXPECT_EQ(began, r.plays);
-        zivot.skonci();
+        game.life().end();
     }
 }
 

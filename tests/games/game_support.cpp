@@ -1,6 +1,7 @@
 #include "game_support.h"
 
 #include "games/hra1/hra1.h"
+#include "games/registry.h"
 #include "shell/app_main.h"
 #include "shell/rekordy.h"
 #include "shell/screens.h"
@@ -65,8 +66,8 @@ void GameTest::TearDown() { h.reset(); }
 void GameTest::startModule(const std::string& settings) {
     writeDoc("settings.dat", settings);
     h->start([] {
+        installGames();
         pripravHlavniModul();
-        nastavStavHry1();
         zjistiNastaveni();
         hudbaPlaying = false;
     });
@@ -80,7 +81,7 @@ void GameTest::launch(int n) {
         if (kategorieRekordu == 0) kategorieRekordu = 1;
         tabulka = nactiTabulku(kategorieRekordu, n);
         aktualniHra = n;
-        if (n == 1) spustHru1();
+        if (const auto* game = installedGame(n); game && game->start) game->start();
     });
 }
 
@@ -148,10 +149,8 @@ bool GameTest::bingoBarShown() const {
 bool GameTest::selectionOpened(double sinceMs) const {
     for (const auto& e : plat::traceEntries()) {
         if (e.timeMs < sinceMs) continue;
-        // The game selection's first console line, or the stand-in's while it is not built.
-        if (e.text.rfind("console hrac: ", 0) == 0 ||
-            e.text == "console screen not built yet: spustVyberHry")
-            return true;
+        // The game selection's first console line.
+        if (e.text.rfind("console hrac: ", 0) == 0) return true;
     }
     return false;
 }

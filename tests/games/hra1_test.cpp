@@ -7,6 +7,8 @@
 #include <string>
 
 #include "game_support.h"
+#include "games/registry.h"
+#include "shell/game_hooks.h"
 #include "games/hra1/hra1.h"
 #include "shell/bursts.h"
 #include "shell/screens.h"
@@ -44,7 +46,10 @@ TEST(Hra1Bingo, FirstFullRowOrColumnColumnWinsDiagonalsDoNot) {
 
 class Hra1Test : public GameTest {};
 
-TEST(Hra1Postavena, TileOneLaunchesTheGame) { EXPECT_TRUE(hraPostavena(1)); }
+TEST(Hra1Postavena, TileOneLaunchesTheGame) {
+    installGames();
+    EXPECT_TRUE(hraPostavena(1));
+}
 
 TEST_F(Hra1Test, GridOfSixteenFittedCardsWithTheScene) {
     writeDoc("settings.dat", "T\nT\n2\n60");
@@ -300,8 +305,7 @@ TEST_F(Hra1Test, BackDuringTheExitDelayLeavesOnce) {
     h->advance(1000);
     int opened = 0;
     for (const auto& e : plat::traceEntries())
-        if (e.timeMs >= t && (e.text == "console screen not built yet: spustVyberHry" ||
-                              e.text.rfind("console hrac: ", 0) == 0))
+        if (e.timeMs >= t && e.text.rfind("console hrac: ", 0) == 0)
             ++opened;
     EXPECT_EQ(opened, 1);
 }

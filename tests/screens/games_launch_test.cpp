@@ -19,10 +19,8 @@ protected:
         return n;
     }
     double titleMs(int n) const { return lengthOf("gameSelect_hra" + std::to_string(n) + "_active.mp3"); }
-    // A stand-in screen prints that it is not built; a built one shows its groups.
-    bool opened(size_t since, const std::string& starter, const plat::GroupPtr& group) const {
-        return consoleLines(since, "screen not built yet: " + starter) > 0 || group->numChildren() > 0;
-    }
+    // A screen that opened shows its groups.
+    bool opened(const plat::GroupPtr& group) const { return group->numChildren() > 0; }
 };
 
 TEST_F(GamesLaunchTest, TheTitlesEndLaunchesTheGameWithItsState) {
@@ -104,13 +102,12 @@ TEST_F(GamesLaunchTest, BackLeadsTheGuestToPlayersAndAPlayerToTheAvatar) {
         int hrac;
         bool byKey;
         int hracAfter;
-        const char* starter;
     };
     const Case cases[] = {
-        {"guest, button", 6, false, 1, "spustHru"},
-        {"guest, key", 6, true, 1, "spustHru"},
-        {"player, button", 3, false, 3, "spustAvatary"},
-        {"player, key", 3, true, 3, "spustAvatary"},
+        {"guest, button", 6, false, 1},
+        {"guest, key", 6, true, 1},
+        {"player, button", 3, false, 3},
+        {"player, key", 3, true, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,8 +121,8 @@ TEST_F(GamesLaunchTest, BackLeadsTheGuestToPlayersAndAPlayerToTheAvatar) {
         EXPECT_FALSE(selectionOpen());
         EXPECT_EQ(aktualniHrac, c.hracAfter);
         const bool toPlayers = c.hrac == 6;
-        EXPECT_TRUE(opened(m, c.starter, toPlayers ? g.playersKarty : g.avatarTelo));
-        EXPECT_EQ(consoleLines(m, toPlayers ? "not built yet: spustAvatary" : "not built yet: spustHru\n"), 0);
+        EXPECT_TRUE(opened(toPlayers ? g.playersKarty : g.avatarTelo));
+        EXPECT_FALSE(opened(toPlayers ? g.avatarTelo : g.playersKarty));
         if (!c.byKey) {
             EXPECT_EQ(started(m).front(), "button.mp3");
         }
@@ -157,13 +154,12 @@ TEST_F(GamesLaunchTest, LauncherLoadsTheRecordsOfGamesOneToFiveOnly) {
     std::ofstream(h.documentsDir() + "/tab4_3.dat") << "Dan,40;2\n---,0;0\n---,0;0";
     struct Case {
         int game;
-        const char* starter;
         const char* firstName;  // of tabulka after the launch
     };
     const Case cases[] = {
-        {3, "spustHru3", "Dan"},   // tab4_3.dat
-        {6, "spustHru6", "Dan"},   // the word cards keep the table the game before left
-        {5, "spustHru5", "---"},   // a new table
+        {3, "Dan"},   // tab4_3.dat
+        {6, "Dan"},   // the word cards keep the table the game before left
+        {5, "---"},   // a new table
     };
     kategorieRekordu = 4;
     for (const auto& c : cases) {
@@ -176,7 +172,7 @@ TEST_F(GamesLaunchTest, LauncherLoadsTheRecordsOfGamesOneToFiveOnly) {
         ASSERT_EQ(tabulka.size(), 3u);
         EXPECT_EQ(tabulka[0].jmeno, c.firstName);
         if (!hraPostavena(c.game)) {
-            EXPECT_EQ(consoleLines(m, std::string("screen not built yet: ") + c.starter), 1);
+            EXPECT_EQ(consoleLines(m, "game " + std::to_string(c.game) + " is not built yet"), 1);
         }
         h.advance(2000 + kFrameMs);
         EXPECT_EQ(zakaz, std::optional<bool>(false));

@@ -11,6 +11,7 @@
 
 #include "platform/harness.h"
 #include "platform/platform.h"
+#include "games/registry.h"
 #include "shell/app_main.h"
 #include "shell/games_select/games_select.h"
 #include "shell/rekordy.h"
@@ -36,6 +37,7 @@ protected:
               std::array<int, 6> vybrane = {1, 0, 0, 0, 0, 0}) {
         std::ofstream(h.documentsDir() + "/settings.dat") << settings;
         h.start([=] {
+            installGames();
             pripravHlavniModul();
             zjistiNastaveni();
             hudbaPlaying = false;

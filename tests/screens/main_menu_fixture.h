@@ -10,6 +10,7 @@
 
 #include "platform/harness.h"
 #include "platform/platform.h"
+#include "games/registry.h"
 #include "shell/app_main.h"
 #include "shell/screens.h"
 #include "shell/state.h"
@@ -50,7 +51,12 @@ protected:
         return o;
     }
 
-    void start() { h.start(loadMainModule); }
+    void start() {
+        h.start([] {
+            installGames();
+            loadMainModule();
+        });
+    }
 
     bool menuOpen() const { return !h.findPicture("mainBack.jpg").empty(); }
     bool introOpen() const { return !h.findPicture("introBack.jpg").empty(); }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "players_fixture.h"
+#include "shell/game_hooks.h"
 #include "shell/screens.h"
 
 namespace wordnauts {
@@ -12,8 +13,8 @@ using testing::kFrameMs;
 class PlayersRoadTest : public testing::PlayersAvatarTest {};
 
 TEST_F(PlayersRoadTest, IntroToGameSelectionAndBackAsAPlayerAndAsTheGuest) {
-    ASSERT_TRUE(hraPostavena(1)) << "the road needs a game selection with a game";
     openPlayers();
+    ASSERT_TRUE(hraPostavena(1)) << "the road needs a game selection with a game";
     EXPECT_EQ(slotsLeftToRight(), (std::vector<int>{4, 5, 1, 2, 3}));
 
     // Player 2 is the right neighbour: a tap on it opens the avatar builder for slot 2.

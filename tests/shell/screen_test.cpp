@@ -116,9 +116,9 @@ TEST_F(ScreenTest, ALockedBackKeyDoesNothingAndKeepsTheKeyFromThePlatform) {
 
 TEST_F(ScreenTest, ButtonShowsItsPressedFrameAndActsOnRelease) {
     int actions = 0;
-    auto b = newButton(g.mainTlacitka, "mainStart1.png", "mainStart2.png", 200, 100, [&] { ++actions; });
-    b->x = 100;
-    b->y = 100;
+    auto b = newButton(g.mainTlacitka,
+                       {{"mainStart1.png", 200, 100}, {"mainStart2.png", 200, 100}, {100, 100}},
+                       [&] { ++actions; });
     ASSERT_EQ(b->numFrames(), 2u);
     EXPECT_EQ(b->currentFrame(), 1);
 
@@ -162,10 +162,8 @@ TEST_F(ScreenTest, ButtonTakesTheTouchAndClicksOnlyWhenAsked) {
         ++below;
         return true;
     });
-    auto quiet = newButton(g.mainTlacitka, {"a1.png", 100, 50}, {"a2.png", 120, 60},
-                           [&] { ++actions; }, /*click=*/false);
-    quiet->x = 300;
-    quiet->y = 300;
+    auto quiet = newButton(g.mainTlacitka, {{"a1.png", 100, 50}, {"a2.png", 120, 60}, {300, 300}},
+                           [&] { ++actions; }, {.click = nullptr});
     EXPECT_EQ(quiet->frame(2).w, 120);
     h->tap(320, 320);
     EXPECT_EQ(actions, 1);

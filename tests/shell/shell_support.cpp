@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "games/registry.h"
 #include "shell/app_main.h"
 #include "support/documents.h"
 #include "support/test_sounds.h"
@@ -46,10 +47,18 @@ void ShellTest::newEngine() {
 void ShellTest::TearDown() { h.reset(); }
 
 void ShellTest::startModule() {
-    h->start([] { pripravHlavniModul(); });
+    h->start([] {
+        installGames();
+        pripravHlavniModul();
+    });
 }
 
-void ShellTest::startApp() { h->start([] { loadMainModule(); }); }
+void ShellTest::startApp() {
+    h->start([] {
+        installGames();
+        loadMainModule();
+    });
+}
 
 std::string ShellTest::readDoc(const std::string& name) const { return readDocument(*h, name); }
 

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "games/registry.h"
 #include "shell/app_main.h"
+#include "shell/game_hooks.h"
 #include "shell/bursts.h"
 #include "shell/screens.h"
 #include "shell/slova.h"
@@ -208,15 +210,15 @@ TEST_F(StartupTest, ErrorsInCallbacksGetThePlatformsDefault) {
     EXPECT_TRUE(later);
 }
 
-TEST_F(StartupTest, GamesNotBuiltYetAreKnownAndOnlySayTheyAreMissing) {
+TEST_F(StartupTest, EveryGameHasItsRowAndOnlyRowsWithAStarterLaunch) {
     startModule();
-    void (*const starters[])() = {spustHru1, spustHru2, spustHru3, spustHru4, spustHru5, spustHru6};
     for (int n = 1; n <= 6; ++n) {
-        if (hraPostavena(n)) continue;
-        const std::string name = "spustHru" + std::to_string(n);
-        starters[n - 1]();
-        EXPECT_EQ(console("screen not built yet: " + name).size(), 1u) << name;
+        const auto* game = installedGame(n);
+        ASSERT_NE(game, nullptr) << n;
+        EXPECT_EQ(hraPostavena(n), game->start != nullptr) << n;
+        EXPECT_EQ(game->start != nullptr, game->cleanUp != nullptr) << n;
     }
+    EXPECT_TRUE(hraPostavena(1));
     EXPECT_FALSE(hraPostavena(0));
     EXPECT_FALSE(hraPostavena(7));
 }

@@ -1,0 +1,75 @@
+#include "shell/button.h"
+
+#include "shell/sound.h"
+
+namespace wordnauts {
+
+namespace {
+constexpr double kBackX = 911, kBackY = 0, kBackW = 112, kBackH = 104;
+}  // namespace
+
+bool oznaceniTouch(plat::TouchEvent& e, Oznaceni& oznaceni, const std::function<void()>& action) {
+    if (e.phase == plat::Phase::Began) {
+        oznaceni.oznac(e.target);
+    } else if ((e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled) &&
+               oznaceni.zrus(e.target)) {
+        if (e.phase == plat::Phase::Ended && action) action();
+    }
+    return true;
+}
+
+bool tlacitkoTouch(plat::TouchEvent& e, Oznaceni& oznaceni, const char* sound,
+                   const std::function<void()>& action) {
+    auto button = std::dynamic_pointer_cast<plat::FrameAnim>(e.target);
+    if (e.phase == plat::Phase::Began) {
+        oznaceni.oznac(e.target);
+        if (button) button->showFrame(2);
+    } else if ((e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled) &&
+               oznaceni.zrus(e.target)) {
+        if (button) button->showFrame(1);
+        if (e.phase == plat::Phase::Ended) {
+            if (sound) spustVolnyZvuk(sound);
+            if (action) action();
+        }
+    }
+    return true;
+}
+
+std::shared_ptr<plat::FrameAnim> newButton(const plat::GroupPtr& parent, const ButtonLook& look,
+                                           plat::TouchListener handler) {
+    auto button = plat::newFrameAnim(parent, {look.normal, look.pressed});
+    button->showFrame(1);
+    button->xScale = button->yScale = look.scale;
+    button->x = look.at.x;
+    button->y = look.at.y;
+    button->setTouchListener(std::move(handler));
+    return button;
+}
+
+std::shared_ptr<plat::FrameAnim> newButton(const plat::GroupPtr& parent, const ButtonLook& look,
+                                           std::function<void()> action, ButtonOptions options) {
+    auto marks = std::make_shared<Oznaceni>();
+    return newButton(parent, look,
+                     [marks, action = std::move(action), options = std::move(options)](
+                         plat::TouchEvent& e) {
+                         if (options.locked && options.locked()) return false;
+                         return tlacitkoTouch(e, *marks, options.click, action);
+                     });
+}
+
+ButtonLook backButtonLook() {
+    return {{"settBack1.png", kBackW, kBackH}, {"settBack2.png", kBackW, kBackH}, {kBackX, kBackY}, 1};
+}
+
+std::shared_ptr<plat::FrameAnim> newBackButton(const plat::GroupPtr& parent,
+                                               std::function<void()> action,
+                                               std::function<bool()> locked) {
+    return newButton(parent, backButtonLook(), std::move(action), {.locked = std::move(locked)});
+}
+
+std::shared_ptr<plat::FrameAnim> newBackButton(const plat::GroupPtr& parent,
+                                               plat::TouchListener handler) {
+    return newButton(parent, backButtonLook(), std::move(handler));
+}
+
+}  // namespace wordnauts
