@@ -1,10 +1,13 @@
 #include "game_support.h"
 
+#include <algorithm>
+
 #include "games/hra1/hra1.h"
 #include "games/registry.h"
 #include "shell/app_main.h"
 #include "shell/rekordy.h"
 #include "shell/screens.h"
+#include "shell/games_select/games_select.h"
 #include "shell/state.h"
 #include "support/documents.h"
 #include "support/test_sounds.h"
@@ -18,7 +21,7 @@ const std::string& assetsDir() {
     static const TestSound sounds[] = {
         {"hra1_uvod.mp3", kUvodMs},  {"hra1_OK.mp3", kOkMs},         {"globalKO.mp3", kKoMs},
         {"bingo_win.mp3", kWinMs},   {"hra1_hudba.ogg", kHudbaMs},   {"button.mp3", 100},
-        {"test_mluveni.mp3", kMluveniMs},
+        {"test_mluveni.mp3", kMluveniMs}, {"players_warning.mp3", kVarovaniMs},
     };
     static const std::string dir = soundsFolder("games-assets", sounds);
     return dir;
@@ -90,12 +93,58 @@ void GameTest::launchAndListen() {
     h->advance(kUvodMs + 100);
 }
 
+bool GameTest::openFromSelection(const GameLaunch& l) {
+    h->start([l] {
+        levely = l.categories;
+        nastaveni.hodnoty.resize(4);
+        nastaveni.hodnoty[2] = double(l.letterCase);
+        aktualniHrac = l.player;
+        udajeHrace = l.player == 6 ? ZaznamHrace{"Guest", -1, -1, -1} : ZaznamHrace{l.name, l.head, 1, 1};
+        spustVyberHry();
+    });
+    const auto& tile = gamesObjekty.dlazdice.at(size_t(l.game - 1));
+    if (!tile) return false;
+    const auto b = tile->contentBounds();
+    const double t = plat::nowMs();
+    h->tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    // The launcher names the records category as it hands the game its number.
+    return h->advanceUntil(
+        [&] {
+            for (const auto& e : plat::traceEntries())
+                if (e.timeMs >= t && e.text.rfind("console kategorie: ", 0) == 0) return true;
+            return false;
+        },
+        10000);
+}
+
 bool GameTest::chooseGameOneAndListen() {
-    h->start([] { spustVyberHry(); });
-    // Tile 1 stands at the top right of the six.
-    h->tap(639 + 297 * 0.8 / 2, 2 + 305 * 0.8 / 2);
+    GameLaunch l;
+    l.player = aktualniHrac;
+    l.name = udajeHrace.jmeno;
+    l.head = udajeHrace.hlava;
+    l.letterCase = nastaveni.pismena();
+    if (!openFromSelection(l)) return false;
     const bool launched = h->advanceUntil([] { return g.hra1Karty->numChildren() == 16; }, 10000);
     return launched && h->advanceUntil([&] { return !lastSpokenWord().empty(); }, 5000);
+}
+
+int GameTest::numberShownIn(const plat::GroupPtr& group) const {
+    std::vector<std::pair<double, std::string>> digits;
+    for (const auto& o : group->children()) {
+        auto text = std::dynamic_pointer_cast<plat::Text>(o);
+        if (!text || !text->isVisible || text->text().empty()) continue;
+        if (text->text().find_first_not_of("0123456789") != std::string::npos) continue;
+        digits.emplace_back(text->contentBounds().xMin, text->text());
+    }
+    if (digits.empty()) return -1;
+    std::sort(digits.begin(), digits.end());
+    std::string all;
+    for (const auto& d : digits) all += d.second;
+    return std::stoi(all);
+}
+
+std::string GameTest::recordsFile(int category, int game) const {
+    return readDoc("tab" + std::to_string(category) + "_" + std::to_string(game) + ".dat");
 }
 
 std::string GameTest::lastSpokenWord(double sinceMs) const {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,17 @@ constexpr double kKoMs = 300;         // "globalKO.mp3"
 constexpr double kWinMs = 2500;       // "bingo_win.mp3"
 constexpr double kHudbaMs = 2000;     // "hra1_hudba.ogg"
 constexpr double kMluveniMs = 400;    // "test_mluveni.mp3", a speech sound of another origin
+constexpr double kVarovaniMs = 700;   // "players_warning.mp3"
+
+// How a game is launched from the game selection, as a child and a parent set it up.
+struct GameLaunch {
+    int game = 1;
+    std::array<int, 6> categories{1, 0, 0, 0, 0, 0};  // the selected word categories
+    int letterCase = 2;                               // 1 capitals, 2 lower case, 3 as stored
+    int player = 2;                                   // 1..5 a stored player, 6 the guest
+    std::string name = "Ann";
+    int head = 3;
+};
 
 class GameTest : public ::testing::Test {
 protected:
@@ -30,8 +42,16 @@ protected:
     void launch(int n);
     // Game 1 from the launch to the end of its introduction (the first word asked).
     void launchAndListen();
+    // The game selection opened for the launch's player, categories and letter case, the
+    // game's tile released and its title spoken to its end; true once the game has started.
+    bool openFromSelection(const GameLaunch& launch);
     // The game selection opened, tile 1 released, and game 1 up to its first word.
     bool chooseGameOneAndListen();
+    // The whole number shown by the visible digit texts of group, read left to right (a
+    // score text or a row of flip counters); -1 when it shows none.
+    int numberShownIn(const plat::GroupPtr& group) const;
+    // The records file of a category and a game as stored.
+    std::string recordsFile(int category, int game) const;
 
     // The word file of the last "sound start ch=2 file=aa0..." line since sinceMs, without
     // "aa0V_" and ".mp3"; empty when there is none.

@@ -172,9 +172,17 @@ TEST_F(Hra1Test, StarsShowOverEachRightCardAndGoWithItsChime) {
     launchAndListen();
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
+        double cx = 0, cy = 0;
+        ASSERT_TRUE(cardCentre(lastSpokenWord(), cx, cy));
         ASSERT_TRUE(tapSpokenCard());
         h->advance(100);
         ASSERT_TRUE(hra1.hvezdy);
+        // The stars stand on the card they praise, also on the top row.
+        const auto b = hra1.hvezdy->contentBounds();
+        const double sx = (b.xMin + b.xMax) / 2, sy = (b.yMin + b.yMax) / 2;
+        EXPECT_NEAR(sx, cx + 50, 70);
+        EXPECT_NEAR(sy, cy, 62);
+        EXPECT_GE(sy, 0);
         EXPECT_TRUE(hra1.hvezdy->isVisible);
         EXPECT_GT(hra1.hvezdy->alpha, 0.7);  // a fresh fade, not the last card's
         EXPECT_EQ(hra1.hvezdy->sequence(), "bingoHvezdy");
@@ -221,10 +229,7 @@ TEST_F(Hra1Test, StoredPlayerPlaysToBingoAndTheRecordsTakeTheScore) {
     const int right = playToBingo(/*wrongFirst=*/true);
     ASSERT_TRUE(bingoBarShown());
     EXPECT_GE(right, 4);
-    const int score = hra1.body.skore();
-    EXPECT_GT(score, 0);
     EXPECT_TRUE(winParticlesTimer && plat::timerPending(winParticlesTimer));  // the celebration
-    EXPECT_EQ(readDoc("tab1_1.dat"), "Ann," + std::to_string(score) + ";3\n---,0;0\n---,0;0");
     EXPECT_EQ(g.alieny->numChildren(), size_t(right));
     // The bar lies over the line that was found.
     const int line = hra1ZjistiBingo();
@@ -241,8 +246,14 @@ TEST_F(Hra1Test, StoredPlayerPlaysToBingoAndTheRecordsTakeTheScore) {
     }
     EXPECT_DOUBLE_EQ(bar->xScale, 0.8);
 
+    // The last badge has landed before the win scene: the score the child sees is the one stored.
+    h->advance(2600);
+    const int score = numberShownIn(g.hra1Ovladani);
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(recordsFile(1, 1), "Ann," + std::to_string(score) + ";3\n---,0;0\n---,0;0");
+
     // The win scene 3000 ms after the bingo, its aliens playing.
-    h->advance(3100);
+    h->advance(500);
     EXPECT_EQ(h->findPicture("hra1WinBack.jpg").size(), 1u);
     EXPECT_TRUE(h->findPicture("hra1Back.jpg").empty());
     EXPECT_EQ(g.alieny->numChildren(), 7u);
@@ -310,7 +321,7 @@ TEST_F(Hra1Test, BackDuringTheExitDelayLeavesOnce) {
     EXPECT_EQ(opened, 1);
 }
 
-TEST_F(Hra1Test, EmptyPoolWarnsAndReturnsToTheSelection) {
+TEST_F(Hra1Test, EmptyPoolWarnsAndReturnsToTheSelectionWhichSpeaksAfterTheWarning) {
     startModule();
     // Every word of category 1 switched off by hand.
     std::string flags;
@@ -318,11 +329,41 @@ TEST_F(Hra1Test, EmptyPoolWarnsAndReturnsToTheSelection) {
     writeDoc("slova1.dat", flags);
     const double t = plat::nowMs();
     launch(1);
-    EXPECT_EQ(soundsWithPrefix("players_warning.mp3", t), 1);
+    EXPECT_EQ(soundStarts(2, "players_warning.mp3", t), 1);
     EXPECT_TRUE(selectionOpened(t));
     EXPECT_EQ(g.hra1Karty->numChildren(), 0u);
+    // The selection's own line waits until the warning has been heard.
+    h->advance(kVarovaniMs - 100);
+    EXPECT_EQ(soundStarts(2, "gameSelect_uvod.mp3", t), 0);
+    h->advance(300);
+    EXPECT_EQ(soundStarts(2, "gameSelect_uvod.mp3", t), 1);
     h->advance(5000);
     EXPECT_EQ(soundsWithPrefix("hra1_uvod", t), 0);
+}
+
+TEST_F(Hra1Test, WithOneWordOnEveryCardAnyCardShowingTheSpokenWordIsRight) {
+    startModule();
+    std::string flags;
+    for (int i = 0; i < 200; ++i) flags += std::string(i ? "\n" : "") + (i == 3 ? "T" : "F");
+    writeDoc("slova1.dat", flags);
+    launchAndListen();
+    ASSERT_EQ(g.hra1Karty->numChildren(), 16u);
+    const std::string word = lastSpokenWord();
+    ASSERT_FALSE(word.empty());
+    // Tap the cards in grid order, not the one the game drew: each shows the word.
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        const double t = plat::nowMs();
+        double x = 0, y = 0;
+        ASSERT_TRUE(cardCentre(word, x, y));
+        h->tap(x, y);
+        h->advance(50);
+        EXPECT_EQ(soundStarts(3, "globalKO.mp3", t), 0);
+        EXPECT_EQ(soundStarts(3, "hra1_OK.mp3", t), 1);
+        EXPECT_EQ(soundsWithPrefix("ok", t), 1);
+        h->advance(kOkMs + 400);
+    }
+    EXPECT_EQ(numberShownIn(g.hra1Ovladani), 1 + 2 + 4);
 }
 
 TEST_F(Hra1Test, ShortPoolIsToppedUpToSixteenCards) {

@@ -1,6 +1,7 @@
 // Choosing a game: the title, the launch at its end and what the launcher prepares; the back
 // roads, and the launch given up when the screen is left during the title.
 #include "games_support.h"
+#include "shell/games_select/games_layout.h"
 
 namespace wordnauts {
 namespace {
@@ -200,6 +201,27 @@ TEST_F(GamesLaunchTest, AnUnbuiltGamesTileSpeaksItsTitleAndStays) {
     // The other tiles still choose their games.
     tapTile(1);
     EXPECT_TRUE(h.advanceUntil([&] { return gameOneOpen(); }, titleMs(1) + 500));
+}
+
+TEST_F(GamesLaunchTest, LateTimersAndSoundEndsOfTheLeftSelectionDoNothing) {
+    open(6);
+    h.advance(1200);
+    int acted = 0;
+    // Made while the screen runs, as its own tile timer and spoken-line end are.
+    gamesLife.timer(games::kAnimPerioda - 1200, [&] { ++acted; });
+    auto lateEnd = gamesLife.soundDone([&] { ++acted; });
+    const size_t m = mark();
+    h.key("back");
+    ASSERT_FALSE(selectionOpen());
+    ASSERT_GT(g.playersKarty->numChildren(), 0u);
+    h.advance(games::kAnimPerioda + 1000);  // the tile animation would have come by now
+    plat::AudioEvent ended;
+    ended.completed = true;
+    lateEnd(ended);  // an end that arrives after the clean-up
+    EXPECT_EQ(acted, 0);
+    for (const auto& f : started(m))
+        EXPECT_NE(f.rfind("gameSelect_", 0), 0u) << "a tile of the left screen played " << f;
+    EXPECT_GT(g.playersKarty->numChildren(), 0u);
 }
 
 }  // namespace
