@@ -78,12 +78,17 @@ TEST(GeneratedPictures, EachExistsWithItsStatedSizeAndFileType) {
 }
 
 TEST(GeneratedPictures, PicturesAreNotBlank) {
-    // A drawing primitive that draws nothing would leave a fully clear picture.
+    // A drawing primitive that draws nothing would leave a fully clear picture. A picture
+    // marked blank=1 (a badge's resting frame that shows nothing) must be clear.
     for (const auto& p : manifestPictures()) {
         const auto px = loadPixels(assetPath(p.name));
         ASSERT_TRUE(px.has_value()) << p.name;
         size_t visible = 0;
         for (auto v : px->argb) visible += (v >> 24) > 16;
+        if (p.params.find("blank=1") != std::string::npos) {
+            EXPECT_EQ(visible, 0u) << p.name << " should show nothing";
+            continue;
+        }
         EXPECT_GT(visible, px->argb.size() / 50) << p.name << " is almost empty";
     }
 }

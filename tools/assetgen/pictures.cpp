@@ -347,10 +347,18 @@ void drawFace(Pen& pen, const PictureEntry& e, const DrawContext&) {
 
 // Level badge: a round dial that fills up segment by segment over its 8 frames.
 void drawLevel(Pen& pen, const PictureEntry& e, const DrawContext&) {
+    // The badge rests on its first frame over the middle lid for the whole game, so that frame
+    // (blank=1) shows nothing; the later frames grow it to the full badge.
     const Box b = whole(e);
     const int frame = e.params.number("frame", 1);
-    const double r = b.minSide() / 2 - pen.line - 2;
+    if (e.params.number("blank") == 1) return;
+    const double grow = frame / 8.0;
     const double cx = b.u(0.5), cy = b.v(0.5);
+    cairo_save(pen.cr);
+    cairo_translate(pen.cr, cx, cy);
+    cairo_scale(pen.cr, grow, grow);
+    cairo_translate(pen.cr, -cx, -cy);
+    const double r = b.minSide() / 2 - pen.line - 2;
     pen.ellipse(cx, cy, r, r);
     pen.paint(colourNamed("purple"));
     for (int i = 0; i < 8; ++i) {
@@ -359,11 +367,19 @@ void drawLevel(Pen& pen, const PictureEntry& e, const DrawContext&) {
         cairo_arc(pen.cr, cx, cy, r * 0.85, a0, a1);
         pen.stroke(i < frame ? colourNamed("yellow") : darker(colourNamed("purple"), 0.3), r * 0.18);
     }
-    pen.star(cx, cy, r * 0.55 * (0.6 + 0.4 * frame / 8.0), 5, frame == 8 ? colourNamed("yellow") : colourNamed("orange"),
-             frame * 0.1);
+    pen.star(cx, cy - r * 0.1, r * 0.5, 5, frame == 8 ? colourNamed("yellow") : colourNamed("orange"), frame * 0.1);
+    const std::string label = e.params.text("label");
+    if (!label.empty()) {
+        pen.roundRect(b.u(0.08), cy + r * 0.42, b.w * 0.84, r * 0.5, r * 0.2);
+        pen.paint(colourNamed("red"));
+        pen.text(label, cx, cy + r * 0.67, r * 0.32, kWhite, true, b.w * 0.76, true);
+    }
+    cairo_restore(pen.cr);
 }
 
-// Lids: frames 1 and 2 closed (2 glowing when chosen), 3..7 lifting open.
+// Lids: frames 1 and 2 closed (2 glowing when chosen), 3..7 lifting open. The game writes the
+// lid's word near the top of its box once it is open, so the open frames lift a word card
+// out of the pot to that place and the lid flies up and back, out of the card's way.
 void drawLid(Pen& pen, const PictureEntry& e, const DrawContext&) {
     const Box b = whole(e);
     const int frame = e.params.number("frame", 1);
@@ -376,10 +392,21 @@ void drawLid(Pen& pen, const PictureEntry& e, const DrawContext&) {
     pen.paint(colourNamed("grey"));
     pen.roundRect(b.u(0.14), b.v(0.6), b.w * 0.72, b.h * 0.1, b.w * 0.05);
     pen.paintFlat({0.2, 0.18, 0.3});
-    // The lid rises and tilts.
+    if (frame >= 5) pen.sparkle(b.u(0.5), b.v(0.5), b.w * 0.06 * (frame - 4), colourNamed("yellow"));
+    if (frame >= 3) {
+        // The card rises from the pot's mouth to the word's place (the top fifth of the box).
+        const double t = (frame - 2) / 5.0;
+        const double top = b.v(0.6) - t * (b.v(0.6) - b.h * 0.175);
+        const double h = std::min(b.h * 0.21, b.v(0.62) - top);
+        pen.roundRect(b.u(0.05), top, b.w * 0.9, h, 10);
+        pen.paint(kCream);
+    }
+    // The lid rises, tilts and shrinks as it goes back.
     cairo_save(pen.cr);
-    cairo_translate(pen.cr, b.u(0.5), b.v(0.6) - open * b.h * 0.45);
-    cairo_rotate(pen.cr, -open * 0.5);
+    cairo_translate(pen.cr, b.u(0.5) + open * b.w * 0.12, b.v(0.6) - open * (b.v(0.6) - b.h * 0.14));
+    cairo_rotate(pen.cr, -open * 0.35);
+    const double s = 1 - open * 0.42;
+    cairo_scale(pen.cr, s, s);
     pen.ellipse(0, 0, b.w * 0.44, b.h * 0.07);
     pen.paint(c);
     pen.ellipse(0, -b.h * 0.06, b.w * 0.38, b.h * 0.11);
@@ -388,7 +415,6 @@ void drawLid(Pen& pen, const PictureEntry& e, const DrawContext&) {
     pen.ellipse(0, -b.h * 0.17, b.w * 0.09, b.h * 0.045);
     pen.paint(knob);
     cairo_restore(pen.cr);
-    if (frame >= 5) pen.sparkle(b.u(0.5), b.v(0.5), b.w * 0.1 * (frame - 4), colourNamed("yellow"));
 }
 
 void drawRing(Pen& pen, const PictureEntry& e, const DrawContext&) {

@@ -221,6 +221,25 @@ void talkingMachine(Pen& pen, double w, double h) {
         pen.roundRect(840, y, 40, 22, 8);
         pen.paint(colourNamed("grey"));
     }
+    // The three machine parts that show nothing at rest stand here, where the game's tap
+    // areas for them are: the steam pipe, the spark's electrode and the chimney.
+    pen.roundRect(205, 236, 70, 22, 9);
+    pen.paint(colourNamed("grey"));
+    pen.roundRect(248, 190, 28, 68, 9);
+    pen.paint(colourNamed("grey"));
+    pen.roundRect(242, 182, 40, 14, 5);
+    pen.paint(darker(colourNamed("grey"), 0.1));
+    pen.roundRect(569, 130, 12, 50, 4);
+    pen.paint(darker(colourNamed("grey"), 0.2));
+    pen.roundRect(556, 172, 38, 12, 5);
+    pen.paint(colourNamed("grey"));
+    pen.ellipse(575, 117, 20, 20);
+    pen.paint(colourNamed("sky"));
+    pen.shine(565, 104, 10, 5);
+    pen.roundRect(642, 110, 46, 124, 8);
+    pen.paint(colourNamed("brown"));
+    pen.roundRect(634, 98, 62, 20, 7);
+    pen.paint(darker(colourNamed("brown"), 0.2));
 }
 }  // namespace
 
@@ -418,10 +437,13 @@ void drawOverlay(Pen& pen, const PictureEntry& e, const DrawContext&) {
         pen.roundRect(-20, b.h - 24, b.w + 40, 60, 20);
         pen.paint(colourNamed("purple"));
     } else {
-        // The win machine: a row of pots with a big smiling machine face above.
+        // The win machine: a row of pots with a big smiling machine face above; the pots'
+        // lids fly up over its panel, below the words of praise.
         pen.roundRect(80, 330, b.w - 160, 250, 40);
         pen.paint(colourNamed("grey"));
         drawMachineFace(pen, {b.w / 2 - 160, 120, 320, 230}, "ok", 0);
+        pen.text(e.params.text("title", "Great job!"), b.w / 2 - 40, 402, 54, colourNamed("yellow"), true,
+                 b.w * 0.6, true);
         for (int i = 0; i < 8; ++i) pen.bolt(110 + i * 115, 560, 7);
     }
 }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace assetgen {
 
@@ -246,17 +248,25 @@ void pressFrame(Pen& pen, const SheetEntry& e, const FrameContext& c) {
     }
 }
 
+// The chimney's mouth lies at the frame's left edge (where the background draws the
+// chimney); the clouds rise from it and drift to the right as they grow and fade.
 void smokeFrame(Pen& pen, const SheetEntry& e, const FrameContext& c) {
     const double w = c.sourceW, h = c.sourceH;
-    // Frames 1 and 2 are empty; from frame 3 the clouds rise until the last frame.
-    const double t = static_cast<double>(c.frame - 2) / (c.frames - 1);
+    const double mouthX = w * 0.085, mouthY = h * 0.25;
+    // Frames 1 and 2 are empty; from frame 3 the clouds rise until the last frame, which
+    // keeps only a thin wisp at the mouth.
+    const double t = static_cast<double>(c.frame - 2) / (c.frames - 2);
     const Rgb col = colourOf(e, "grey");
-    for (int i = 0; i < 5; ++i) {
-        const double p = t * 1.4 - i * 0.12;
+    for (int i = 0; i < 4 && c.frame < c.frames; ++i) {
+        const double p = t * 1.35 - i * 0.12;
         if (p <= 0 || p >= 1) continue;
-        const double r = w * (0.08 + 0.14 * p);
-        pen.ellipse(w * 0.5 + std::sin(i * 1.7 + p * 3) * w * 0.15, h - r - p * (h - 2 * r), r, r * 0.8);
-        pen.paint(lighter(col, 0.4 + 0.3 * p), 1 - p * 0.7);
+        const double r = w * (0.04 + 0.1 * p);
+        pen.ellipse(mouthX + p * w * 0.45 + std::sin(i * 1.7 + p * 3) * w * 0.03, mouthY - p * (mouthY - r * 0.5), r, r * 0.8);
+        pen.paint(lighter(col, 0.4 + 0.3 * p), 1 - p * 0.8);
+    }
+    if (c.frame == c.frames) {
+        pen.ellipse(mouthX + w * 0.01, mouthY - h * 0.02, w * 0.025, h * 0.015);
+        pen.fill(lighter(col, 0.5), 0.5);
     }
 }
 
@@ -356,20 +366,33 @@ void pistonFrame(Pen& pen, const SheetEntry& e, const FrameContext& c) {
     pen.gear(b.u(0.5), b.v(0.7), b.w * 0.22, 8, lighter(col, 0.3), false, push * kPi);
 }
 
+// The spark jumps from the electrode ball at the frame's left edge (drawn by the
+// background) in jagged bolts that change every frame.
 void zapFrame(Pen& pen, const SheetEntry& e, const FrameContext& c) {
     const double w = c.sourceW, h = c.sourceH;
+    const double bx = w * 0.11, by = h * 0.41;
     std::mt19937 rng(static_cast<unsigned>(c.frame * 7919));
-    std::uniform_real_distribution<double> jitter(-0.18, 0.18);
-    cairo_move_to(pen.cr, w * 0.5, h * 0.05);
-    for (int i = 1; i <= 7; ++i) cairo_line_to(pen.cr, w * (0.5 + jitter(rng)), h * (0.05 + i * 0.13));
-    cairo_save(pen.cr);
-    pen.stroke({1, 1, 1}, 14, 0.5);
-    cairo_restore(pen.cr);
-    std::mt19937 again(static_cast<unsigned>(c.frame * 7919));
-    cairo_move_to(pen.cr, w * 0.5, h * 0.05);
-    for (int i = 1; i <= 7; ++i) cairo_line_to(pen.cr, w * (0.5 + jitter(again)), h * (0.05 + i * 0.13));
-    pen.stroke(colourOf(e, "sky"), 6);
-    pen.sparkle(w * 0.5, h * 0.05, 16, colourNamed("yellow"));
+    std::uniform_real_distribution<double> jitter(-0.5, 0.5);
+    std::uniform_real_distribution<double> angle(-1.25, 0.55);
+    for (int bolt = 0; bolt < 3; ++bolt) {
+        const double a = angle(rng), len = w * (0.45 + 0.12 * bolt);
+        std::vector<std::pair<double, double>> pts{{bx, by}};
+        for (int i = 1; i <= 6; ++i) {
+            const double d = len * i / 6, off = jitter(rng) * w * 0.12;
+            pts.push_back({bx + std::cos(a) * d - std::sin(a) * off, by + std::sin(a) * d + std::cos(a) * off});
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            cairo_move_to(pen.cr, pts[0].first, pts[0].second);
+            for (const auto& q : pts) cairo_line_to(pen.cr, q.first, q.second);
+            if (pass == 0) {
+                pen.stroke({1, 1, 1}, 12, 0.5);
+            } else {
+                pen.stroke(colourOf(e, "sky"), 5);
+            }
+        }
+        pen.sparkle(pts.back().first, pts.back().second, 10, colourNamed("yellow"));
+    }
+    pen.sparkle(bx, by, 18, colourNamed("yellow"));
 }
 
 void bellowsFrame(Pen& pen, const SheetEntry& e, const FrameContext& c) {
@@ -392,20 +415,30 @@ void bellowsFrame(Pen& pen, const SheetEntry& e, const FrameContext& c) {
     }
 }
 
+// The win scene's pots stand in the resting box, which the game puts below the screen's
+// edge; their lids fly up over the machine's panel one after another, each letting a star out.
 void lidsFrame(Pen& pen, const SheetEntry&, const FrameContext& c) {
     const Box b = c.rest;
     const int k = c.frame - 1;
     const char* colours[] = {"red", "yellow", "green", "sky", "purple"};
+    const double rim = b.v(0.3), lidH = b.h * 0.3;
     for (int i = 0; i < 5; ++i) {
-        const double cx = b.u(0.1 + i * 0.2);
+        const double cx = b.u(0.1 + i * 0.2), half = b.w * 0.075;
         const int start = 2 + i * 4;
         const double up = k < start ? 0 : std::min(1.0, (k - start) / 6.0);
-        pen.roundRect(cx - b.w * 0.09, b.v(0.3), b.w * 0.18, b.h * 0.7, 14);
+        pen.roundRect(cx - half, rim, 2 * half, b.h * 0.7, 14);
         pen.paint(colourNamed("grey"));
-        const double lidY = b.y - up * b.y * 0.9;
-        pen.ellipse(cx, lidY + b.h * 0.15, b.w * 0.1, b.h * 0.15);
+        if (up > 0) pen.star(cx, rim - up * b.y * 0.45, b.h * 0.35 * up, 5, colourNamed("yellow"), k * 0.2);
+        cairo_save(pen.cr);
+        cairo_translate(pen.cr, cx, rim - up * b.y * 0.8);
+        cairo_rotate(pen.cr, (i % 2 ? 0.3 : -0.3) * up);
+        pen.ellipse(0, -lidH * 0.2, half * 1.15, lidH * 0.22);
         pen.paint(colourNamed(colours[i]));
-        if (up > 0.5) pen.star(cx, b.v(0.15), b.h * 0.25 * up, 5, colourNamed("yellow"), k * 0.2);
+        pen.ellipse(0, -lidH * 0.5, half * 0.8, lidH * 0.38);
+        pen.paint(colourNamed(colours[i]));
+        pen.ellipse(0, -lidH * 0.95, half * 0.22, lidH * 0.14);
+        pen.paint(darker(colourNamed(colours[i]), 0.3));
+        cairo_restore(pen.cr);
     }
 }
 
