@@ -28,9 +28,18 @@ Backend& backend() {
 
 bool openHeadless() {
     Backend& b = backend();
+    const int w = int(layoutWidth()), h = int(layoutHeight());
+    if (b.offscreen.sdl && b.surface && (b.surface->w != w || b.surface->h != h)) {
+        // Another layout size than the last engine's: a new surface, textures and all.
+        resetTextures();
+        rendererDestroyed(b.offscreen);
+        SDL_DestroyRenderer(b.offscreen.sdl);
+        b.offscreen = Renderer{};
+        SDL_FreeSurface(b.surface);
+        b.surface = nullptr;
+    }
     if (b.offscreen.sdl) return true;
-    if (!b.surface)
-        b.surface = SDL_CreateRGBSurfaceWithFormat(0, int(kLayoutWidth), int(kLayoutHeight), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!b.surface) b.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!b.surface) return false;
     b.offscreen.sdl = SDL_CreateSoftwareRenderer(b.surface);
     if (!b.offscreen.sdl) {
@@ -86,8 +95,8 @@ void updateOutputScale() {
     if (!b.window) return;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(b.windowRenderer.sdl, &w, &h);
-    b.windowRenderer.scaleX = w > 0 ? w / kLayoutWidth : 1;
-    b.windowRenderer.scaleY = h > 0 ? h / kLayoutHeight : 1;
+    b.windowRenderer.scaleX = w > 0 ? w / layoutWidth() : 1;
+    b.windowRenderer.scaleY = h > 0 ? h / layoutHeight() : 1;
 }
 
 std::string keyName(SDL_Keycode k) {
@@ -168,7 +177,8 @@ bool saveScreenshot(const std::string& pngPath) {
         SDL_GetRendererOutputSize(r.sdl, &w, &h);
         SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         if (full && SDL_RenderReadPixels(r.sdl, nullptr, SDL_PIXELFORMAT_RGBA32, full->pixels, full->pitch) == 0) {
-            shot = SDL_CreateRGBSurfaceWithFormat(0, int(kLayoutWidth), int(kLayoutHeight), 32, SDL_PIXELFORMAT_RGBA32);
+            shot = SDL_CreateRGBSurfaceWithFormat(0, int(layoutWidth()), int(layoutHeight()), 32,
+                                                  SDL_PIXELFORMAT_RGBA32);
             if (shot) SDL_BlitScaled(full, nullptr, shot, nullptr);
         }
         if (full) SDL_FreeSurface(full);
@@ -187,6 +197,7 @@ bool saveScreenshot(const std::string& pngPath) {
 
 void stepVirtualFrame() {
     static_assert(kFrameMs > 16 && kFrameMs < 17);
+    waitForNetwork();
     stepFrame(nextVirtualFrameTime());
 }
 
@@ -195,8 +206,8 @@ void stepVirtualFrame() {
 namespace plat {
 
 void windowToLayout(double px, double py, int winW, int winH, double& lx, double& ly) {
-    lx = winW > 0 ? px * kLayoutWidth / winW : px;
-    ly = winH > 0 ? py * kLayoutHeight / winH : py;
+    lx = winW > 0 ? px * layoutWidth() / winW : px;
+    ly = winH > 0 ? py * layoutHeight() / winH : py;
 }
 
 int run(const Options& opts, std::function<void()> appMain) {

@@ -1,5 +1,6 @@
 // The engine's frame step, clock, hooks, console and trace, random numbers and options.
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -91,6 +92,21 @@ bool parseSeed(const std::string& s, std::uint64_t& out) {
     return !s.empty() && ec == std::errc() && p == s.data() + s.size();
 }
 
+// HOST or HOST:PORT: a host name or IPv4 address (letters, digits, "." and "-") and a port
+// of 1 to 65535. Nothing that could carry a user, a path or a query into a URL.
+bool parseServer(const std::string& s) {
+    const auto colon = s.find(':');
+    const std::string host = s.substr(0, colon);
+    if (host.empty() || host.front() == '-' || host.front() == '.') return false;
+    for (unsigned char c : host)
+        if (!std::isalnum(c) && c != '.' && c != '-') return false;
+    if (colon == std::string::npos) return true;
+    const std::string port = s.substr(colon + 1);
+    unsigned n = 0;
+    auto [p, ec] = std::from_chars(port.data(), port.data() + port.size(), n);
+    return !port.empty() && ec == std::errc() && p == port.data() + port.size() && n >= 1 && n <= 65535;
+}
+
 using Setter = bool (*)(Options&, const std::string&);
 struct ValueFlag {
     const char* name;
@@ -118,6 +134,7 @@ const ValueFlag kValueFlags[] = {
     {"--trace", "FILE", [](Options& o, const std::string& v) { return !v.empty() && (o.traceFile = v, true); }},
     {"--url", "URL", [](Options& o, const std::string& v) { return o.launchUrl = v, true; }},
     {"--device-model", "NAME", [](Options& o, const std::string& v) { return !v.empty() && (o.deviceModel = v, true); }},
+    {"--server", "HOST[:PORT]", [](Options& o, const std::string& v) { return parseServer(v) && (o.serverHost = v, true); }},
 };
 
 struct SwitchFlag {

@@ -164,6 +164,11 @@ bool deleteFile(const std::string& name, Dir d) {
     return std::remove(filePath(name, d).c_str()) == 0;
 }
 
+bool isPlainFileName(const std::string& name) {
+    return !name.empty() && name[0] != '.' && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos &&
+           name.find("..") == std::string::npos;
+}
+
 void simulateWriteFailures(int n) {
     static bool hooked = false;
     if (!hooked) {

@@ -122,6 +122,8 @@ std::vector<std::string> Harness::soundsStarted(double sinceMs) const {
     return out;
 }
 
+bool Harness::exitRequested() const { return internal::exitRequested(); }
+
 bool Harness::screenshot(const std::string& pngPath) const { return internal::saveScreenshot(pngPath); }
 
 void Harness::draw() const {

@@ -39,4 +39,8 @@ bool claimSdlEvent(const SDL_Event& ev);
 // localTransform ahead of the RefPoint rule, so hit tests and bounds match what is drawn.
 bool customReferencePoint(const DisplayObject& obj, double& rx, double& ry);
 
+// Headless: blocks until every download and network check of this engine has posted its
+// result, so the virtual clock stands still while they run. Defined by the net module.
+void waitForNetwork();
+
 }  // namespace plat::internal

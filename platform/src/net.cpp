@@ -1,5 +1,6 @@
 // Web downloads and network status. The blocking work runs on worker threads; results come
-// back to the main loop as posted events.
+// back to the main loop as posted events. Headless, the virtual clock waits for that work, so
+// a run sees the same order of events however fast the network answers.
 #include "platform/net.h"
 
 #include <curl/curl.h>
@@ -11,6 +12,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <condition_variable>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -28,6 +31,33 @@ constexpr int kReachTimeoutMs = 3000;
 std::atomic<bool> gStopping{false};
 // Bumped by every engine reset: results of work started before it are dropped.
 std::atomic<unsigned> gEpoch{0};
+
+// Work of the current engine whose result is not posted yet.
+struct InFlight {
+    std::mutex mutex;
+    std::condition_variable done;
+    int count = 0;
+};
+InFlight& inFlight() {
+    static InFlight f;
+    return f;
+}
+
+// Counts a piece of work of the current engine; returns the engine's epoch.
+unsigned beginWork() {
+    std::lock_guard lock(inFlight().mutex);
+    ++inFlight().count;
+    return gEpoch;
+}
+
+// Posts the result of work begun in epoch, unless the engine was reset meanwhile.
+void finishWork(unsigned epoch, std::function<void()> post) {
+    std::lock_guard lock(inFlight().mutex);
+    if (epoch != gEpoch || gStopping) return;
+    postToMainLoop(std::move(post));
+    --inFlight().count;
+    inFlight().done.notify_all();
+}
 
 // Worker threads, joined when they are done and at the end of the process.
 class Workers {
@@ -122,6 +152,7 @@ DownloadEvent fetch(const std::string& url, const std::string& target, const Dow
         curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        if (opts.failOnHttpError) curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, opts.connectTimeoutMs);
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, opts.totalTimeoutMs);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
@@ -149,11 +180,21 @@ DownloadEvent fetch(const std::string& url, const std::string& target, const Dow
 
 // ---- network status ----
 
-bool hostReachable(const std::string& host) {
+// "host" or "host:port" (port 80 when none is given).
+bool hostReachable(const std::string& hostAndPort) {
+    std::string host = hostAndPort, port = "80";
+    if (auto colon = hostAndPort.rfind(':'); colon != std::string::npos) {
+        host = hostAndPort.substr(0, colon);
+        port = hostAndPort.substr(colon + 1);
+        unsigned n = 0;
+        auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), n);
+        if (port.empty() || ec != std::errc() || end != port.data() + port.size() || n == 0 || n > 65535)
+            return false;
+    }
     addrinfo hints{};
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    if (::getaddrinfo(host.c_str(), "80", &hints, &found) != 0 || !found) return false;
+    if (host.empty() || ::getaddrinfo(host.c_str(), port.c_str(), &hints, &found) != 0 || !found) return false;
     bool reached = false;
     for (addrinfo* a = found; a && !reached; a = a->ai_next) {
         int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
@@ -184,7 +225,9 @@ StatusListeners& statusListeners() {
         hooked = true;
         internal::addResetHook([] {
             s.listeners.clear();
+            std::lock_guard lock(inFlight().mutex);
             ++gEpoch;
+            inFlight().count = 0;
         });
     }
     return s;
@@ -202,11 +245,10 @@ void download(const std::string& url, const std::string& name, Dir dir,
     curlReady();
     statusListeners();  // its reset hook also retires downloads in flight
     std::string target = filePath(name, dir);
-    unsigned epoch = gEpoch;
+    unsigned epoch = beginWork();
     workers().spawn([url, target, opts, epoch, onDone = std::move(onDone)] {
         DownloadEvent ev = fetch(url, target, opts);
-        if (gStopping) return;
-        postToMainLoop([onDone, ev, epoch] {
+        finishWork(epoch, [onDone, ev, epoch] {
             if (epoch != gEpoch) return;  // started before a reset: its listener is gone
             if (ev.isError) print("download of " + ev.file + " failed: " + ev.message);
             if (onDone) onDone(ev);
@@ -223,13 +265,13 @@ ListenerId addNetworkStatusListener(const std::string& host,
     ListenerId id = s.nextId++;
     s.listeners[id] = std::move(fn);
     bool wifi = !options().noWifi;
-    workers().spawn([host, id, wifi] {
+    unsigned epoch = beginWork();
+    workers().spawn([host, id, wifi, epoch] {
         NetworkStatus st;
         st.host = host;
         st.isReachable = hostReachable(host);
         st.isReachableViaWiFi = st.isReachable && wifi;
-        if (gStopping) return;
-        postToMainLoop([id, st] {
+        finishWork(epoch, [id, st] {
             auto& ls = statusListeners().listeners;
             auto it = ls.find(id);
             if (it == ls.end()) return;  // removed meanwhile
@@ -242,4 +284,13 @@ ListenerId addNetworkStatusListener(const std::string& host,
 
 void removeNetworkStatusListener(ListenerId id) { statusListeners().listeners.erase(id); }
 
+namespace internal {
+
+void waitForNetwork() {
+    if (!isHeadless()) return;
+    std::unique_lock lock(inFlight().mutex);
+    inFlight().done.wait(lock, [] { return inFlight().count <= 0 || gStopping; });
+}
+
+}  // namespace internal
 }  // namespace plat

@@ -82,7 +82,7 @@ void emitOne(const Emitter& e, const std::shared_ptr<const TypeProps>& props) {
 
 bool outsideScreen(const Particle& p) {
     double mx = p.props->imageW * p.scale / 2, my = p.props->imageH * p.scale / 2;
-    return p.x < -mx || p.y < -my || p.x > kLayoutWidth + mx || p.y > kLayoutHeight + my;
+    return p.x < -mx || p.y < -my || p.x > layoutWidth() + mx || p.y > layoutHeight() + my;
 }
 
 void moveParticles(double elapsedMs) {

@@ -7,10 +7,12 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "core.h"
 #include "platform/app.h"
+#include "platform/files.h"
 
 namespace plat::internal {
 
@@ -92,9 +94,21 @@ TextureRef loadTexture(const Renderer& r, const std::string& path) {
     return t;
 }
 
+constexpr std::string_view kCachesPrefix = "caches:";
+
+bool inCaches(const std::string& name) { return name.starts_with(kCachesPrefix); }
+
+// Where a picture is read from; empty when there is no such file.
+std::string picturePath(const std::string& name) {
+    if (!inCaches(name)) return assetPath(name);
+    const std::string file = name.substr(kCachesPrefix.size());
+    if (!isPlainFileName(file) || !fileExists(file, Dir::Caches)) return {};
+    return filePath(file, Dir::Caches);
+}
+
 void reportMissing(const std::string& name) {
     if (!cache().missing.insert(name).second) return;
-    const std::string dir = assetPath("");
+    const std::string dir = inCaches(name) ? dirPath(Dir::Caches) : assetPath("");
     print("Missing picture \"" + name + "\" (looked in " + (dir.empty() ? std::string("?") : dir) + ")");
 }
 
@@ -117,7 +131,7 @@ TextureRef Renderer::picture(const std::string& name) {
     auto& c = cache();
     if (auto it = c.pictures.find(name); it != c.pictures.end()) return it->second;
     if (c.missing.count(name)) return nullptr;
-    const std::string path = assetPath(name);
+    const std::string path = picturePath(name);
     if (path.empty()) {
         reportMissing(name);
         return nullptr;
@@ -533,5 +547,9 @@ void collectGarbage() {
     }
     internal::textTextures().clear();
 }
+
+std::string cachesPicture(const std::string& fileName) { return std::string(internal::kCachesPrefix) + fileName; }
+
+bool pictureReadable(const std::string& picture) { return internal::activeRenderer().picture(picture) != nullptr; }
 
 }  // namespace plat

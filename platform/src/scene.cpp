@@ -380,7 +380,7 @@ namespace {
 Extent stageExtent() {
     Extent e;
     e.add(0, 0);
-    e.add(kLayoutWidth, kLayoutHeight);
+    e.add(layoutWidth(), layoutHeight());
     for (const auto& c : stageRef()->children()) e.add(extentIn(*c, {}, true));
     return e;
 }
@@ -395,6 +395,9 @@ double stageContentHeight() {
     Extent e = stageExtent();
     return e.y1 - e.y0;
 }
+
+double layoutWidth() { return options().layoutW > 0 ? options().layoutW : kLayoutWidth; }
+double layoutHeight() { return options().layoutH > 0 ? options().layoutH : kLayoutHeight; }
 
 void setFocus(const ObjPtr& obj) { focusRef() = obj; }
 

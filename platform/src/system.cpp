@@ -11,12 +11,17 @@
 namespace plat {
 namespace {
 
+std::function<bool(const std::string&)> gOpenResult;
+
 std::vector<std::string>& opened() {
     static std::vector<std::string> urls;
     static bool hooked = false;
     if (!hooked) {
         hooked = true;
-        internal::addResetHook([] { urls.clear(); });
+        internal::addResetHook([] {
+            urls.clear();
+            gOpenResult = nullptr;
+        });
     }
     return urls;
 }
@@ -27,7 +32,7 @@ bool openURL(const std::string& url) {
     if (internal::isHeadless()) {
         opened().push_back(url);
         trace("open url " + url);
-        return true;
+        return gOpenResult ? gOpenResult(url) : true;
     }
     if (url.empty() || SDL_OpenURL(url.c_str()) != 0) {
         print("cannot open URL \"" + url + "\": " + SDL_GetError());
@@ -50,5 +55,10 @@ std::int64_t wallClockSeconds() {
 void exitApp() { requestExit(0); }
 
 const std::vector<std::string>& openedURLs() { return opened(); }
+
+void setHeadlessOpenResult(std::function<bool(const std::string&)> decide) {
+    opened();  // its reset hook clears the hook too
+    gOpenResult = std::move(decide);
+}
 
 }  // namespace plat

@@ -28,7 +28,8 @@ void writeFile(const std::string& path, const std::string& text) { std::ofstream
 TEST(CoreOptions, EveryFlagIsRead) {
     auto o = parse({"--headless", "--seed", "77", "--documents", "/d", "--caches", "/c", "--assets", "/a",
                     "--script", "s.txt", "--run-for", "1500", "--trace", "t.log", "--fullscreen", "--url",
-                    "app://x", "--device-model", "iPhone", "--no-wifi", "--no-network-status"});
+                    "app://x", "--device-model", "iPhone", "--no-wifi", "--no-network-status", "--server",
+                    "promo.example.org:8080"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->seed, 77u);
@@ -43,6 +44,7 @@ TEST(CoreOptions, EveryFlagIsRead) {
     EXPECT_EQ(o->deviceModel, "iPhone");
     EXPECT_TRUE(o->noWifi);
     EXPECT_TRUE(o->noNetworkStatus);
+    EXPECT_EQ(o->serverHost, "promo.example.org:8080");
     auto none = parse({});
     ASSERT_TRUE(none);
     EXPECT_FALSE(none->headless);
@@ -53,6 +55,10 @@ TEST(CoreOptions, BadFlagsAndValuesAreRefused) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--seed"}, {"--seed", "abc"}, {"--seed", "-3"}, {"--seed", "12x"},
         {"--run-for", "-1"}, {"--run-for", "soon"}, {"--assets", ""}, {"headless"},
+        // The server is a host and a port, nothing that could reach into a URL's other parts.
+        {"--server", ""}, {"--server", "host/path"}, {"--server", "user@host"}, {"--server", "host:0"},
+        {"--server", "host:65536"}, {"--server", "host:80x"}, {"--server", "host:"}, {"--server", "-host"},
+        {"--server", "a b"}, {"--server", "host?q"},
     };
     for (const auto& args : bad) EXPECT_FALSE(parse(args)) << args[0] << (args.size() > 1 ? " " + args[1] : "");
 }

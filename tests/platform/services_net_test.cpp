@@ -11,78 +11,13 @@
 #include "platform/app.h"
 #include "platform/net.h"
 #include "services_support.h"
+#include "support/http_server.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// A one-connection-at-a-time HTTP server on 127.0.0.1, answering every request the same way.
-class TinyServer {
-public:
-    enum class Mode { Full, DropMidBody, Stall };
-    TinyServer(Mode mode, std::string body, int port = 0) : mode_(mode), body_(std::move(body)) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        int one = 1;
-        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(std::uint16_t(port));
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd_, 8) != 0) {
-            ::close(fd_);
-            fd_ = -1;
-            return;
-        }
-        socklen_t len = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        thread_ = std::thread([this] { serve(); });
-    }
-    ~TinyServer() {
-        stop_ = true;
-        if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
-        if (thread_.joinable()) thread_.join();
-        if (fd_ >= 0) ::close(fd_);
-    }
-    bool ok() const { return fd_ >= 0; }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-    int requests() const { return requests_; }
-
-private:
-    void serve() {
-        while (!stop_) {
-            int c = ::accept(fd_, nullptr, nullptr);
-            if (c < 0) return;
-            ++requests_;
-            char buf[4096];
-            std::string request;
-            while (request.find("\r\n\r\n") == std::string::npos) {
-                ssize_t n = ::recv(c, buf, sizeof buf, 0);
-                if (n <= 0) break;
-                request.append(buf, size_t(n));
-            }
-            if (mode_ == Mode::Stall) {
-                while (!stop_) std::this_thread::sleep_for(10ms);
-            } else {
-                std::string head = "HTTP/1.1 200 OK\r\nContent-Length: " +
-                                   std::to_string(mode_ == Mode::DropMidBody ? body_.size() * 4 : body_.size()) +
-                                   "\r\nConnection: close\r\n\r\n";
-                std::string all = head + body_;
-                ::send(c, all.data(), all.size(), MSG_NOSIGNAL);
-            }
-            ::close(c);
-        }
-    }
-    Mode mode_;
-    std::string body_;
-    int fd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::atomic<int> requests_{0};
-    std::thread thread_;
-};
+using wordnauts::testing::TinyServer;
 
 // Runs display frames in real time until done() or the deadline.
 bool pump(plat::Harness& h, const std::function<bool()>& done, std::chrono::milliseconds limit = 5000ms) {
@@ -120,6 +55,36 @@ TEST_F(DownloadTest, NoStatusCheckTheBodyDecides) {
     fetch(server.url("/missing"), "page.dat");
     EXPECT_FALSE(result->isError);
     EXPECT_EQ("404 not found", plat::readAll("page.dat", plat::Dir::Caches).value());
+}
+
+TEST_F(DownloadTest, HttpErrorStatusFailsOnlyWhenAskedTo) {
+    TinyServer server;  // 404 for every path
+    ASSERT_TRUE(server.ok());
+    plat::DownloadOptions strict;
+    strict.failOnHttpError = true;
+    fetch(server.url("/pic.png"), "pic.png", strict);
+    EXPECT_TRUE(result->isError);
+    EXPECT_FALSE(plat::fileExists("pic.png", plat::Dir::Caches));
+    result.reset();
+    fetch(server.url("/pic.png"), "pic.png");
+    EXPECT_FALSE(result->isError);
+    EXPECT_EQ("404 Not Found", plat::readAll("pic.png", plat::Dir::Caches).value());
+}
+
+TEST_F(DownloadTest, TheVirtualClockWaitsForWorkInFlight) {
+    // A server that never answers: the transfer times out in real time, yet the next frame
+    // already sees the result, so headless runs get the same events however slow the server.
+    TinyServer server(TinyServer::Mode::Stall, "");
+    ASSERT_TRUE(server.ok());
+    plat::DownloadOptions quick;
+    quick.totalTimeoutMs = 300;
+    const double before = plat::nowMs();
+    plat::download(server.url("/slow"), "slow.dat", plat::Dir::Caches,
+                   [this](const plat::DownloadEvent& e) { result = e; }, quick);
+    harness.advance(1000.0 / 60);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(result->isError);
+    EXPECT_NEAR(before + 1000.0 / 60, plat::nowMs(), 1e-6);
 }
 
 TEST_F(DownloadTest, InterruptedTransfersAreErrorsAndLeaveNoFile) {
@@ -234,6 +199,29 @@ TEST(NetworkStatusTest, ReportsReachabilityAndWifiByTheOptions) {
         EXPECT_EQ(c.reachable, r.seen[0].isReachable);
         EXPECT_EQ(c.wifi, r.seen[0].isReachableViaWiFi);
     }
+}
+
+TEST(NetworkStatusTest, AHostMayNameItsPort) {
+    TinyServer web;
+    RefusingPort closed;
+    ASSERT_TRUE(web.ok());
+    ASSERT_NE(0, closed.port());
+    struct Case {
+        std::string host;
+        bool reachable;
+    };
+    for (const Case& c : {Case{web.hostPort(), true}, Case{"127.0.0.1:" + std::to_string(closed.port()), false},
+                          Case{"127.0.0.1:notaport", false}}) {
+        SCOPED_TRACE(c.host);
+        plat::Harness h;
+        Reports r;
+        plat::addNetworkStatusListener(c.host, r.listener());
+        ASSERT_TRUE(pump(h, [&] { return !r.seen.empty(); }));
+        EXPECT_EQ(c.host, r.seen[0].host);
+        EXPECT_EQ(c.reachable, r.seen[0].isReachable);
+        EXPECT_EQ(c.reachable, r.seen[0].isReachableViaWiFi);
+    }
+    EXPECT_EQ(0, web.requests());  // a check only connects
 }
 
 TEST(NetworkStatusTest, RemovedListenersHearNothing) {

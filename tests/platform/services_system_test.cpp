@@ -39,6 +39,16 @@ TEST(SystemTest, HeadlessRunsRecordOpenedUrls) {
     EXPECT_TRUE(plat::openedURLs().empty());
 }
 
+TEST(SystemTest, TestsDecideWhatHeadlessOpensReport) {
+    plat::Harness h;
+    plat::setHeadlessOpenResult([](const std::string& url) { return url.starts_with("https:"); });
+    EXPECT_FALSE(plat::openURL("other://curlrunapembrix3001"));
+    EXPECT_TRUE(plat::openURL("https://example.org/app"));
+    EXPECT_EQ(2u, plat::openedURLs().size());  // recorded either way
+    plat::Harness fresh;
+    EXPECT_TRUE(plat::openURL("other://curlrunapembrix3001"));
+}
+
 TEST(SystemTest, WallClockAndExit) {
     plat::Harness h;
     // Read on the same clock: time() takes a coarse one that may still show the second before.

@@ -107,7 +107,9 @@ struct Options {
     std::string deviceModel = "iPad";
     bool noWifi = false;
     bool noNetworkStatus = false;
+    std::string serverHost;  // HOST or HOST:PORT of the server a program talks to; empty: its own
     int windowW = 1024, windowH = 600;
+    int layoutW = 1024, layoutH = 600;  // the layout area everything is laid out on
 };
 
 // Parses argv; on a bad flag or value prints what is wrong to stderr and returns nullopt.

@@ -1,6 +1,7 @@
 // Retained 2D scene: groups, pictures, shapes, text and frame-by-frame picture animation.
 //
-// Coordinates are layout units (1024 x 600, origin top-left, y down). Objects are held by
+// Coordinates are layout units (1024 x 600 unless the options say otherwise, origin top-left,
+// y down). Objects are held by
 // shared_ptr; a removed object stays valid while anyone holds it and every call on it is
 // harmless. Positions, scale and rotation refer to the object's reference point.
 #pragma once
@@ -225,14 +226,25 @@ std::shared_ptr<FrameAnim> newFrameAnim(const GroupPtr& parent, std::vector<Fram
 
 // The stage: the root group everything is drawn in.
 GroupPtr stage();
-// Extent of everything drawn on the stage, at least the layout area (1024 x 600).
+// Extent of everything drawn on the stage, at least the layout area.
 double stageContentWidth();
 double stageContentHeight();
+// The layout area of this run (Options::layoutW x layoutH; the game's is 1024 x 600).
+double layoutWidth();
+double layoutHeight();
+
+// Pictures are read from the assets; this names a picture file of the caches directory
+// instead (a plain file name only: anything else is never read). It draws, fails and is
+// reported like any other picture: one found missing or unreadable stays so until a reset.
+std::string cachesPicture(const std::string& fileName);
+// Whether the picture can be read and drawn (loads it when it was not loaded yet).
+bool pictureReadable(const std::string& picture);
 
 // Per-stage touch focus: every later phase of touches goes to obj until released with null.
 void setFocus(const ObjPtr& obj);
 ObjPtr focus();
 
+// The game's layout area, the default of the options.
 constexpr double kLayoutWidth = 1024;
 constexpr double kLayoutHeight = 600;
 

@@ -21,6 +21,10 @@ std::optional<std::string> readAll(const std::string& name, Dir d);
 bool writeFile(const std::string& name, Dir d, const std::string& content);
 bool deleteFile(const std::string& name, Dir d);
 
+// A name that can only mean a file directly inside a directory: not empty, no "/" or "\\",
+// no "..", no NUL, not starting with a dot. Names from outside are checked with it first.
+bool isPlainFileName(const std::string& name);
+
 // Test hook: makes the next n writes fail after writing part of the temporary file.
 void simulateWriteFailures(int n);
 

@@ -51,6 +51,9 @@ public:
     void draw() const;  // draws the stage offscreen, as a screenshot would, without saving it
     std::string dump() const;  // every visible object: kind, label, bounds
 
+    // The app asked to end (exitApp or requestExit); the harness goes on running frames.
+    bool exitRequested() const;
+
     const std::string& documentsDir() const { return docs_; }
     const std::string& cachesDir() const { return caches_; }
 

@@ -10,19 +10,24 @@
 namespace plat {
 
 struct DownloadEvent {
-    bool isError = false;  // a transport error; no status check
+    bool isError = false;  // a transport error (and, when asked for, an HTTP error status)
     std::string message;
     std::string file;
 };
 struct DownloadOptions {
     long connectTimeoutMs = 10000;
     long totalTimeoutMs = 60000;
-    long long maxBytes = 20LL * 1024 * 1024;
+    long long maxBytes = 20LL * 1024 * 1024;  // a longer body is a failed transfer
+    bool failOnHttpError = false;             // false: any status, the body decides
 };
-// GET url into name in dir; the body lands only when the transfer completed.
+// GET url into name in dir; the body lands only when the transfer completed, through a
+// temporary file in dir that replaces the old file; a failed transfer leaves the old file.
+// Headless runs: the virtual clock waits while a download or network check is in flight.
 void download(const std::string& url, const std::string& name, Dir dir,
               std::function<void(const DownloadEvent&)> onDone, DownloadOptions opts = {});
 
+// host is "name" or "name:port" (port 80 when none is given); reachable means a connection
+// to that port was accepted.
 struct NetworkStatus {
     std::string host;
     bool isReachable = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,5 +17,7 @@ void exitApp();
 
 // Headless runs record opened URLs instead of opening them.
 const std::vector<std::string>& openedURLs();
+// Test hook: decides what headless opens report (default: every URL opens); a reset clears it.
+void setHeadlessOpenResult(std::function<bool(const std::string& url)> decide);
 
 }  // namespace plat
