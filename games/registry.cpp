@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "games/hra1/hra1.h"
+#include "games/hra6/hra6.h"
 
 namespace wordnauts {
 
@@ -34,7 +35,8 @@ const std::array<GameRow, 6> kGames{{
     {.frame = {.cislo = 6, .pozadi = "hra6Back.jpg", .uvod = "hra6_uvod.mp3", .hudba = "menuBack.ogg",
          .hraPoUvodu = true, .pozadiHvezdy = true, .padMs = 0, .pristaniX = 0, .pristaniY = 0,
          .klicCekaNaZakaz = false, .vypinaVolnyKanal = true, .maBody = false,
-         .pravidloTrojice = false, .vseMale = false}},
+         .pravidloTrojice = false, .vseMale = false},
+     .start = spustHru6, .cleanUp = uklidHru6, .reset = nastavStavHry6},
 }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Choosing a game: the title, the launch at its end and what the launcher prepares; the back
 // roads, and the launch given up when the screen is left during the title.
 #include "games_support.h"
+#include "shell/game_hooks.h"
 #include "shell/games_select/games_layout.h"
 
 namespace wordnauts {
@@ -183,11 +184,14 @@ TEST_F(GamesLaunchTest, LauncherLoadsTheRecordsOfGamesOneToFiveOnly) {
 }
 
 TEST_F(GamesLaunchTest, AnUnbuiltGamesTileSpeaksItsTitleAndStays) {
-    int unbuilt = 0;
-    for (int n = 6; n >= 1 && unbuilt == 0; --n)
-        if (!hraPostavena(n)) unbuilt = n;
-    if (unbuilt == 0) GTEST_SKIP() << "every game is built";
     open(1);
+    // A registry whose row for game 5 has no starter, as a game not built yet has.
+    const int unbuilt = 5;
+    std::vector<GameHooks> rows;
+    for (int n = 1; n <= 6; ++n) rows.push_back(*installedGame(n));
+    rows[unbuilt - 1].start = rows[unbuilt - 1].cleanUp = nullptr;
+    installGames(rows);
+    ASSERT_FALSE(hraPostavena(unbuilt));
     h.advance(1200);
     const size_t m = mark();
     tapTile(unbuilt);
