@@ -3,10 +3,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "core.h"
+#include "platform/harness.h"
 #include "script.h"
 
 namespace plat::internal {
@@ -19,6 +25,9 @@ struct Backend {
     SDL_Surface* surface = nullptr;  // headless target, kept for the whole process
     Renderer offscreen;
     bool videoInit = false;
+    bool surfacePresent = false;  // software drawing on the window's surface: damaged rects go out
+    bool vsync = false;
+    PresentStats stats;
 };
 
 Backend& backend() {
@@ -47,7 +56,43 @@ bool openHeadless() {
         return false;
     }
     rendererCreated(b.offscreen);
+    b.offscreen.keepsPixels = true;
     return true;
+}
+
+// The GL driver's renderer string; empty when r does not draw through GL.
+std::string glRendererName(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name) return {};
+    if (std::strncmp(info.name, "opengl", 6) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Without a GPU device node GL can only be a software rasteriser, and starting one costs a few
+// hundred ms and tens of MB: skip it. A renderer the user names through SDL is tried as asked.
+bool mayHaveGpu() {
+#ifndef __linux__
+    return true;
+#endif
+    if (const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER); hint && *hint) return true;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().rfind("renderD", 0) == 0 || e.path().filename().string().rfind("card", 0) == 0)
+            return true;
+    return false;
+}
+
+// Mesa's software rasterisers: every GL pixel costs CPU, more than SDL's own 2D drawing.
+bool softwareGl(const std::string& name) {
+    std::string lower = name;
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* s : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+        if (lower.find(s) != std::string::npos) return true;
+    return false;
 }
 
 bool openWindow(const Options& o) {
@@ -65,12 +110,29 @@ bool openWindow(const Options& o) {
         return false;
     }
     Renderer& r = b.windowRenderer;
-    r.sdl = SDL_CreateRenderer(b.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r.sdl) r.sdl = SDL_CreateRenderer(b.window, -1, SDL_RENDERER_SOFTWARE);
+    if (mayHaveGpu()) r.sdl = SDL_CreateRenderer(b.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (r.sdl && softwareGl(glRendererName(r.sdl))) {
+        SDL_DestroyRenderer(r.sdl);
+        r.sdl = nullptr;
+    }
+    SDL_RendererInfo info{};
+    if (r.sdl && SDL_GetRendererInfo(r.sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        SDL_DestroyRenderer(r.sdl);
+        r.sdl = nullptr;
+    }
+    b.surfacePresent = !r.sdl;
+    if (!r.sdl) {
+        // The window's own surface, not a GL texture behind it: damaged rects go straight out.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r.sdl = SDL_CreateRenderer(b.window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!r.sdl) {
         std::fprintf(stderr, "wordnauts: cannot create a renderer: %s\n", SDL_GetError());
         return false;
     }
+    b.vsync = SDL_GetRendererInfo(r.sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    b.stats.softwareWindow = b.surfacePresent;
+    r.keepsPixels = b.surfacePresent;
     rendererCreated(r);
     resetTextures();  // cached textures belong to the offscreen renderer
     return true;
@@ -138,24 +200,49 @@ void pollWindowEvents() {
                 if (!ev.key.repeat) dispatchKey(keyName(ev.key.keysym.sym), "down");
                 break;
             case SDL_KEYUP: dispatchKey(keyName(ev.key.keysym.sym), "up"); break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    ev.window.event == SDL_WINDOWEVENT_RESTORED || ev.window.event == SDL_WINDOWEVENT_SHOWN)
+                    b.windowRenderer.invalid = true;
+                break;
             default: break;
         }
         if (exitRequested()) return;
     }
 }
 
-}  // namespace
-
-// Without vsync (a software renderer) the loop sleeps out the rest of the 1/60 s itself.
-static void paceWithoutVsync() {
-    static Uint64 last = SDL_GetTicks64();
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(activeRenderer().sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC)) return;
-    const Uint64 now = SDL_GetTicks64();
-    const Uint64 spent = now - last;
-    if (spent < Uint64(kFrameMs)) SDL_Delay(Uint32(Uint64(kFrameMs) - spent));
-    last = SDL_GetTicks64();
+std::int64_t monotonicNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+// Puts what the last drawStage changed on the window.
+void present() {
+    Backend& b = backend();
+    Renderer& r = b.windowRenderer;
+    if (b.surfacePresent) {
+        SDL_RenderFlush(r.sdl);
+        SDL_UpdateWindowSurfaceRects(b.window, r.damage.data(), int(r.damage.size()));
+    } else {
+        SDL_RenderPresent(r.sdl);
+    }
+    if (b.stats.presented++ == 0) b.stats.firstPresentNs = monotonicNs();
+}
+
+// Keeps the loop at 60 frames a second: a vsync present has waited already; anything else
+// (software drawing, or a frame with nothing to present) sleeps out the rest of the 1/60 s.
+void pace(bool presentedWithVsync) {
+    static std::int64_t next = 0;
+    const std::int64_t now = monotonicNs();
+    const std::int64_t frame = std::int64_t(kFrameMs * 1e6);
+    if (presentedWithVsync || next == 0 || now > next + 4 * frame) {
+        next = now + frame;
+        return;
+    }
+    if (now < next) SDL_Delay(Uint32((next - now) / 1000000));
+    next += frame;
+}
+
+}  // namespace
 
 Renderer& activeRenderer() {
     Backend& b = backend();
@@ -169,7 +256,7 @@ bool saveScreenshot(const std::string& pngPath) {
     Renderer& r = activeRenderer();
     if (!r.sdl) return false;
     updateOutputScale();
-    drawStage(r);
+    drawStage(r, !r.keepsPixels);  // a GPU back buffer holds nothing once presented
     SDL_RenderFlush(r.sdl);
     SDL_Surface* shot = nullptr;
     if (b.window) {  // read the window back and bring it to the layout size
@@ -205,6 +292,8 @@ void stepVirtualFrame() {
 
 namespace plat {
 
+PresentStats presentStats() { return internal::backend().stats; }
+
 void windowToLayout(double px, double py, int winW, int winH, double& lx, double& ly) {
     lx = winW > 0 ? px * layoutWidth() / winW : px;
     ly = winH > 0 ? py * layoutHeight() / winH : py;
@@ -222,6 +311,7 @@ int run(const Options& opts, std::function<void()> appMain) {
     }
     guarded(appMain);
     const Uint64 startTicks = opts.headless ? 0 : SDL_GetTicks64();
+    unsigned softwareFrame = 0;
     int code = 0;
     while (!exitRequested()) {
         if (!opts.scriptFile.empty()) {
@@ -239,9 +329,12 @@ int run(const Options& opts, std::function<void()> appMain) {
             if (exitRequested()) break;
             stepFrame(double(SDL_GetTicks64() - startTicks));
             updateOutputScale();
-            drawStage(activeRenderer());
-            SDL_RenderPresent(activeRenderer().sdl);
-            paceWithoutVsync();
+            // Software drawing shows every second frame: half the cost, and 30 a second
+            // still moves smoothly. The scene itself goes on at 60.
+            const bool drawFrame = !backend().surfacePresent || (++softwareFrame & 1) == 0;
+            const bool drawn = drawFrame && drawStage(activeRenderer());
+            if (drawn) present();
+            pace(drawn && backend().vsync);
         }
         if (opts.runForMs && nowMs() >= *opts.runForMs) break;
     }

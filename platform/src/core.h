@@ -60,8 +60,12 @@ std::vector<ObjPtr> hitTest(double x, double y);
 // Visible objects, topmost first.
 std::vector<ObjPtr> visibleObjects();
 
-// Draws the whole stage into r (clears first).
-void drawStage(Renderer& r);
+// Draws the stage into r: only the rectangles where it differs from the last frame drawn into
+// r (their list is left in r.damage), or all of it when whole or r cannot keep its pixels.
+// False when nothing changed and nothing was drawn.
+bool drawStage(Renderer& r, bool whole = false);
+// Records what the stage and the overlays draw, without drawing.
+void recordStage(Renderer& r, DisplayList& list);
 // The renderer of the active back end (headless: an offscreen 1024 x 600 surface).
 Renderer& activeRenderer();
 bool saveScreenshot(const std::string& pngPath);
@@ -85,6 +89,8 @@ void resetScene();
 void resetTime();
 void resetEvents();
 void resetTextures();
+// Releases cached pictures no object holds that were not looked up for idleMs.
+void releaseUnusedPictures(double idleMs);
 
 void appendTrace(const std::string& text);
 

@@ -236,6 +236,8 @@ void setClock(double ms) { engine().now = ms; }
 
 double nextVirtualFrameTime() { return double(++engine().frames) * 1000.0 / 60.0; }
 
+constexpr double kUnusedPictureMs = 1000;
+
 void stepFrame(double newNowMs) {
     EngineState& e = engine();
     const double elapsed = std::max(0.0, newNowMs - e.now);
@@ -247,6 +249,8 @@ void stepFrame(double newNowMs) {
     auto hooks = e.frameHooks;
     for (auto& h : hooks) guarded([&] { h(e.now, elapsed); });
     runFrameListeners(FrameEvent{e.now, elapsed});
+    // Pictures of a screen that was left go soon after it; a picture shown again at once stays.
+    releaseUnusedPictures(kUnusedPictureMs);
 }
 
 bool exitRequested() { return engine().exitRequested; }

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "core.h"
@@ -61,8 +63,13 @@ std::map<TextKey, TextureRef>& textTextures() {
     return t;
 }
 
+struct CachedPicture {
+    TextureRef texture;
+    double lastUse = 0;  // engine time of the last lookup
+};
+
 struct TextureCache {
-    std::map<std::string, TextureRef> pictures;
+    std::map<std::string, CachedPicture> pictures;
     std::set<std::string> missing;  // reported once, looked up again after a reset
     std::map<std::string, Rect> opaque;  // masks' opaque boxes
 };
@@ -72,7 +79,18 @@ TextureCache& cache() {
     return c;
 }
 
-TextureRef loadTexture(const Renderer& r, const std::string& path) {
+std::uint64_t nextTextureId() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
+// Frames drawn before this count was last raised are not what the output shows any more.
+std::uint64_t& invalidations() {
+    static std::uint64_t n = 1;
+    return n;
+}
+
+SDL_Surface* decodeRgba(const std::string& path) {
     SDL_Surface* raw = IMG_Load(path.c_str());
     if (!raw) {
         print("Picture \"" + path + "\" could not be read: " + IMG_GetError());
@@ -80,17 +98,35 @@ TextureRef loadTexture(const Renderer& r, const std::string& path) {
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
+    return rgba;
+}
+
+bool fullyOpaque(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x * 4 + 3] != 255) return false;  // RGBA32: alpha is the fourth byte
+    }
+    return true;
+}
+
+// The decoded pixels go into the texture and are freed: the texture is the one copy.
+TextureRef loadTexture(const Renderer& r, const std::string& path) {
+    SDL_Surface* rgba = decodeRgba(path);
     if (!rgba) return nullptr;
     auto t = std::make_shared<Texture>();
-    t->pixels = rgba;
     t->w = rgba->w;
     t->h = rgba->h;
     t->bytes = std::size_t(rgba->w) * std::size_t(rgba->h) * 4;
     t->generation = r.serial;
+    t->id = nextTextureId();
+    t->opaque = fullyOpaque(rgba);
+    t->path = path;
     if (r.sdl) {
         t->tex = SDL_CreateTextureFromSurface(r.sdl, rgba);
         if (t->tex) SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_BLEND);
     }
+    SDL_FreeSurface(rgba);
     return t;
 }
 
@@ -116,8 +152,31 @@ void reportMissing(const std::string& name) {
 
 Texture::~Texture() {
     if (tex && liveRenderers().count(generation)) SDL_DestroyTexture(tex);
-    if (pixels) SDL_FreeSurface(pixels);
 }
+
+const AlphaMap* alphaMap(const TextureRef& t) {
+    if (!t) return nullptr;
+    if (t->alpha || t->path.empty()) return t->alpha.get();
+    SDL_Surface* s = decodeRgba(t->path);
+    if (!s) return nullptr;
+    auto map = std::make_shared<AlphaMap>();
+    map->w = s->w;
+    map->h = s->h;
+    map->bits.assign((std::size_t(s->w) * std::size_t(s->h) + 7) / 8, 0);
+    for (int y = 0; y < s->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x * 4 + 3] > 0) {
+                const std::size_t i = std::size_t(y) * std::size_t(s->w) + std::size_t(x);
+                map->bits[i >> 3] = Uint8(map->bits[i >> 3] | (1u << (i & 7)));
+            }
+    }
+    SDL_FreeSurface(s);
+    t->alpha = std::move(map);
+    return t->alpha.get();
+}
+
+void invalidateFrames() { ++invalidations(); }
 
 void rendererCreated(Renderer& r) {
     static int next = 0;
@@ -129,7 +188,10 @@ void rendererDestroyed(const Renderer& r) { liveRenderers().erase(r.serial); }
 
 TextureRef Renderer::picture(const std::string& name) {
     auto& c = cache();
-    if (auto it = c.pictures.find(name); it != c.pictures.end()) return it->second;
+    if (auto it = c.pictures.find(name); it != c.pictures.end()) {
+        it->second.lastUse = nowMs();
+        return it->second.texture;
+    }
     if (c.missing.count(name)) return nullptr;
     const std::string path = picturePath(name);
     if (path.empty()) {
@@ -141,7 +203,7 @@ TextureRef Renderer::picture(const std::string& name) {
         c.missing.insert(name);
         return nullptr;
     }
-    c.pictures[name] = t;
+    c.pictures[name] = {t, nowMs()};
     return t;
 }
 
@@ -150,7 +212,19 @@ void holdPicture(DisplayObject& obj, const std::string& picture) {
     if (TextureRef t = activeRenderer().picture(picture)) SceneAccess::held(obj).push_back(t);
 }
 
+void releaseUnusedPictures(double idleMs) {
+    const double now = nowMs();
+    auto& pics = cache().pictures;
+    for (auto it = pics.begin(); it != pics.end();) {
+        if (it->second.texture.use_count() == 1 && now - it->second.lastUse >= idleMs)
+            it = pics.erase(it);
+        else
+            ++it;
+    }
+}
+
 void resetTextures() {
+    invalidateFrames();
     cache().pictures.clear();
     cache().missing.clear();
     cache().opaque.clear();
@@ -223,40 +297,179 @@ SDL_Vertex vertexAt(const Affine& m, double x, double y, double scaleX, double s
 // The two triangles of a quad whose corners go round in order.
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
+struct Hasher {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    void u(std::uint64_t v) {
+        h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
+    }
+    void d(double v) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        u(bits);
+    }
+    void f(float v) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        u(bits);
+    }
+    void rect(const SDL_Rect& r) {
+        u(std::uint64_t(std::uint32_t(r.x)) << 32 | std::uint32_t(r.y));
+        u(std::uint64_t(std::uint32_t(r.w)) << 32 | std::uint32_t(r.h));
+    }
+    void color(SDL_Color c) { u(std::uint64_t(c.r) << 24 | std::uint64_t(c.g) << 16 | std::uint64_t(c.b) << 8 | c.a); }
+};
+
+std::uint64_t keyOf(std::uint64_t owner, int seq) {
+    Hasher k;
+    k.u(owner);
+    k.u(std::uint64_t(seq));
+    return k.h;
+}
+
+// Pixels of the output a box of points may touch, with a margin for SDL's rounding.
+SDL_Rect pixelBox(double x0, double y0, double x1, double y1, int margin) {
+    const double lo = -1e6, hi = 1e6;  // far off screen, but still an int
+    const int ix0 = int(std::floor(std::clamp(x0, lo, hi))) - margin, iy0 = int(std::floor(std::clamp(y0, lo, hi))) - margin;
+    const int ix1 = int(std::ceil(std::clamp(x1, lo, hi))) + margin, iy1 = int(std::ceil(std::clamp(y1, lo, hi))) + margin;
+    return {ix0, iy0, ix1 - ix0, iy1 - iy0};
+}
+
+SDL_Rect vertexBox(const SDL_Vertex* v, std::size_t n) {
+    double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
+    for (std::size_t i = 0; i < n; ++i) {
+        x0 = std::min(x0, double(v[i].position.x)), x1 = std::max(x1, double(v[i].position.x));
+        y0 = std::min(y0, double(v[i].position.y)), y1 = std::max(y1, double(v[i].position.y));
+    }
+    return pixelBox(x0, y0, x1, y1, 2);
+}
+
+std::uint64_t stateOf(const DrawCommand& c, const DisplayList& list) {
+    Hasher h;
+    h.u(std::uint64_t(c.op));
+    h.u(c.texture ? c.texture->id : 0);
+    h.rect(c.src);
+    h.f(c.dst.x), h.f(c.dst.y), h.f(c.dst.w), h.f(c.dst.h);
+    h.d(c.angle);
+    h.u(std::uint64_t(c.flip));
+    h.color(c.mod);
+    h.u(std::uint64_t(c.blend));
+    for (std::size_t i = 0; i < c.vertexCount; ++i) {
+        const SDL_Vertex& v = list.vertices[c.firstVertex + i];
+        h.f(v.position.x), h.f(v.position.y), h.f(v.tex_coord.x), h.f(v.tex_coord.y);
+        h.color(v.color);
+    }
+    for (std::size_t i = 0; i < c.indexCount; ++i) h.u(std::uint64_t(list.indices[c.firstIndex + i]));
+    h.rect(c.bounds);
+    return h.h;
+}
+
 }  // namespace
+
+void Renderer::submit(DrawCommand& c, const SDL_Vertex* v, std::size_t nv, const int* idx, std::size_t ni,
+                      bool stateSet) {
+    if (!recording) {
+        if (c.op == DrawCommand::Op::Geometry) {
+            SDL_RenderGeometry(sdl, c.texture ? c.texture->tex : nullptr, v, int(nv), idx, int(ni));
+            return;
+        }
+        DisplayList none;
+        execute(c, none);
+        return;
+    }
+    DisplayList& list = *recording;
+    if (c.op == DrawCommand::Op::Geometry) {
+        c.firstVertex = list.vertices.size();
+        c.vertexCount = nv;
+        c.firstIndex = list.indices.size();
+        c.indexCount = ni;
+        list.vertices.insert(list.vertices.end(), v, v + nv);
+        list.indices.insert(list.indices.end(), idx, idx + ni);
+        c.bounds = vertexBox(v, nv);
+        c.clipExact = !c.texture;  // SDL's software triangles sample a texture by the clip
+    }
+    c.key = keyOf(recordKey, recordSeq++);
+    if (!stateSet) c.state = stateOf(c, list);
+    list.commands.push_back(std::move(c));
+}
 
 void Renderer::drawPicture(const TextureRef& t, const SDL_Rect& src, const Affine& m, double alpha, Color tint) {
     if (!t || !t->tex || alpha <= 0) return;
+    DrawCommand c;
+    c.texture = t;
+    c.src = src;
+    c.mod = vertexColor(tint, alpha);
+    c.blend = t->opaque && c.mod.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     // Without skew the plain copy is much cheaper than triangles, above all in software. The
     // test is on the output transform: a stretched window can skew a turned picture.
     const Affine out = Affine::scale(scaleX, scaleY) * m;
     const double det = out.a * out.d - out.b * out.c;
     if (std::fabs(out.a * out.c + out.b * out.d) < 1e-9 * (1 + std::fabs(det)) && std::fabs(det) > 1e-12) {
-        const SDL_Color col = vertexColor(tint, alpha);
-        SDL_SetTextureColorMod(t->tex, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(t->tex, col.a);
-        const double w = std::hypot(out.a, out.b), h = std::hypot(out.c, out.d);
+        double w = std::hypot(out.a, out.b), h = std::hypot(out.c, out.d);
+        // A size a hair off the picture's own would be scaled by a pixel.
+        if (std::fabs(w - src.w) < 1e-3) w = src.w;
+        if (std::fabs(h - src.h) < 1e-3) h = src.h;
         double cx, cy;
         out.apply(0.5, 0.5, cx, cy);
-        const SDL_FRect dst{float(cx - w / 2), float(cy - h / 2), float(w), float(h)};
+        c.dst = SDL_FRect{float(cx - w / 2), float(cy - h / 2), float(w), float(h)};
         const bool flip = det < 0;  // a mirrored picture: flipped, then turned
         const double angle = std::atan2(flip ? -out.b : out.b, flip ? -out.a : out.a) * 180.0 / M_PI;
-        if (std::fabs(angle) < 1e-9 && !flip)
-            SDL_RenderCopyF(sdl, t->tex, &src, &dst);
-        else
-            SDL_RenderCopyExF(sdl, t->tex, &src, &dst, angle, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-        SDL_SetTextureColorMod(t->tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(t->tex, 255);
+        if (std::fabs(angle) < 1e-9 && !flip) {
+            c.op = DrawCommand::Op::Copy;
+            c.bounds = pixelBox(c.dst.x, c.dst.y, double(c.dst.x) + c.dst.w, double(c.dst.y) + c.dst.h, 1);
+            c.clipExact = int(c.dst.w) == src.w && int(c.dst.h) == src.h;
+        } else {
+            c.op = DrawCommand::Op::CopyEx;
+            c.angle = angle;
+            c.flip = flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+            // The turned box, with room for the rounding of SDL's turned copy.
+            const double r = std::hypot(w, h) / 2;
+            const double th = angle * M_PI / 180.0;
+            const double ex = std::fabs(w / 2 * std::cos(th)) + std::fabs(h / 2 * std::sin(th));
+            const double ey = std::fabs(w / 2 * std::sin(th)) + std::fabs(h / 2 * std::cos(th));
+            c.bounds = pixelBox(cx - std::min(ex, r), cy - std::min(ey, r), cx + std::min(ex, r), cy + std::min(ey, r), 3);
+        }
+        submit(c);
         return;
     }
+    c.op = DrawCommand::Op::Geometry;
+    c.blend = SDL_BLENDMODE_BLEND;
     const float u0 = float(src.x) / float(t->w), v0 = float(src.y) / float(t->h);
     const float u1 = float(src.x + src.w) / float(t->w), v1 = float(src.y + src.h) / float(t->h);
-    const SDL_Color col = vertexColor(tint, alpha);
     SDL_Vertex v[4];
     const double cx[4] = {0, 1, 1, 0}, cy[4] = {0, 0, 1, 1};
     const float tu[4] = {u0, u1, u1, u0}, tv[4] = {v0, v0, v1, v1};
-    for (int i = 0; i < 4; ++i) v[i] = vertexAt(m, cx[i], cy[i], scaleX, scaleY, col, {tu[i], tv[i]});
-    SDL_RenderGeometry(sdl, t->tex, v, 4, kQuadIndices, 6);
+    for (int i = 0; i < 4; ++i) v[i] = vertexAt(m, cx[i], cy[i], scaleX, scaleY, c.mod, {tu[i], tv[i]});
+    submit(c, v, 4, kQuadIndices, 6);
+}
+
+void Renderer::execute(const DrawCommand& c, const DisplayList& list) {
+    switch (c.op) {
+        case DrawCommand::Op::Copy:
+        case DrawCommand::Op::CopyEx: {
+            if (!c.texture || !c.texture->tex) return;
+            SDL_Texture* tex = c.texture->tex;
+            SDL_SetTextureColorMod(tex, c.mod.r, c.mod.g, c.mod.b);
+            SDL_SetTextureAlphaMod(tex, c.mod.a);
+            SDL_SetTextureBlendMode(tex, c.blend);
+            if (c.op == DrawCommand::Op::Copy)
+                SDL_RenderCopyF(sdl, tex, &c.src, &c.dst);
+            else
+                SDL_RenderCopyExF(sdl, tex, &c.src, &c.dst, c.angle, nullptr, c.flip);
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            return;
+        }
+        case DrawCommand::Op::Geometry:
+            SDL_RenderGeometry(sdl, c.texture ? c.texture->tex : nullptr, list.vertices.data() + c.firstVertex,
+                               int(c.vertexCount), list.indices.data() + c.firstIndex, int(c.indexCount));
+            return;
+        case DrawCommand::Op::Masked:
+            if (c.group) drawMaskedGroup(*this, *c.group, Affine{c.m[0], c.m[1], c.m[2], c.m[3], c.m[4], c.m[5]}, c.alpha);
+            return;
+    }
 }
 
 void Renderer::drawNamed(const std::string& name, double w, double h, const Affine& m, double alpha) {
@@ -283,7 +496,9 @@ void Renderer::fillRect(double x, double y, double w, double h, const Affine& m,
     SDL_Vertex v[4];
     const double cx[4] = {x, x + w, x + w, x}, cy[4] = {y, y, y + h, y + h};
     for (int i = 0; i < 4; ++i) v[i] = vertexAt(m, cx[i], cy[i], scaleX, scaleY, col, {0, 0});
-    SDL_RenderGeometry(sdl, nullptr, v, 4, kQuadIndices, 6);
+    DrawCommand cmd;
+    cmd.op = DrawCommand::Op::Geometry;
+    submit(cmd, v, 4, kQuadIndices, 6);
 }
 
 void Renderer::fillEllipse(double x, double y, double w, double h, const Affine& m, Color c, double alpha) {
@@ -301,7 +516,9 @@ void Renderer::fillEllipse(double x, double y, double w, double h, const Affine&
         idx[i * 3 + 1] = i + 1;
         idx[i * 3 + 2] = (i + 1) % kSegments + 1;
     }
-    SDL_RenderGeometry(sdl, nullptr, v, kSegments + 1, idx, kSegments * 3);
+    DrawCommand cmd;
+    cmd.op = DrawCommand::Op::Geometry;
+    submit(cmd, v, kSegments + 1, idx, kSegments * 3);
 }
 
 void Renderer::drawText(const std::string& text, Font font, double size, Color c, const Affine& m,
@@ -321,6 +538,7 @@ void Renderer::drawText(const std::string& text, Font font, double size, Color c
         gt->w = s->w;
         gt->h = s->h;
         gt->generation = serial;
+        gt->id = nextTextureId();
         gt->tex = SDL_CreateTextureFromSurface(sdl, s);
         SDL_FreeSurface(s);
         if (gt->tex) SDL_SetTextureBlendMode(gt->tex, SDL_BLENDMODE_BLEND);
@@ -348,13 +566,19 @@ std::vector<std::function<void(Renderer&)>>& overlays() {
     return o;
 }
 
+// The clip of a masked group (layout units), within the damaged rectangle being redrawn.
 void setClip(Renderer& r, const Rect& clip) {
+    const bool damaged = r.layerDepth == 0 && r.damageClip.w >= 0;
     if (clip.w < 0) {
-        SDL_RenderSetClipRect(r.sdl, nullptr);
+        SDL_RenderSetClipRect(r.sdl, damaged ? &r.damageClip : nullptr);
         return;
     }
     SDL_Rect px{int(std::floor(clip.x * r.scaleX)), int(std::floor(clip.y * r.scaleY)),
                 int(std::ceil(clip.w * r.scaleX)), int(std::ceil(clip.h * r.scaleY))};
+    if (damaged) {
+        SDL_Rect both;
+        px = SDL_IntersectRect(&px, &r.damageClip, &both) ? both : SDL_Rect{0, 0, 0, 0};
+    }
     if (px.w <= 0 || px.h <= 0) px = {-2, -2, 1, 1};  // nothing shows; SDL treats 0 x 0 as no clip
     SDL_RenderSetClipRect(r.sdl, &px);
 }
@@ -364,19 +588,14 @@ Rect opaqueBox(Renderer& r, const std::string& picture) {
     auto& boxes = cache().opaque;
     if (auto it = boxes.find(picture); it != boxes.end()) return it->second;
     TextureRef t = r.picture(picture);
-    if (!t || !t->pixels || t->w == 0 || t->h == 0) return {0, 0, 1, 1};
-    int x0 = t->w, y0 = t->h, x1 = -1, y1 = -1;
-    SDL_LockSurface(t->pixels);
-    for (int y = 0; y < t->h; ++y) {
-        const Uint8* row = static_cast<const Uint8*>(t->pixels->pixels) + y * t->pixels->pitch;
-        for (int x = 0; x < t->w; ++x)
-            if (row[x * 4 + 3] > 0) {  // RGBA32: alpha is the fourth byte
-                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-            }
-    }
-    SDL_UnlockSurface(t->pixels);
+    const AlphaMap* a = alphaMap(t);
+    if (!a || a->w == 0 || a->h == 0) return {0, 0, 1, 1};
+    int x0 = a->w, y0 = a->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x)
+            if (a->at(x, y)) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
     Rect box = x1 < 0 ? Rect{0, 0, 0, 0}
-                      : Rect{double(x0) / t->w, double(y0) / t->h, double(x1 - x0 + 1) / t->w, double(y1 - y0 + 1) / t->h};
+                      : Rect{double(x0) / a->w, double(y0) / a->h, double(x1 - x0 + 1) / a->w, double(y1 - y0 + 1) / a->h};
     boxes[picture] = box;
     return box;
 }
@@ -392,9 +611,9 @@ void targetSize(Renderer& r, int& w, int& h) {
         SDL_GetRendererOutputSize(r.sdl, &w, &h);
 }
 
-// A masked group: its content is drawn into a layer of the size of the mask's opaque box, the
-// layer's alpha is multiplied by the mask's, and the layer is drawn in place.
-void drawMasked(Renderer& r, const Group& g, const Affine& m, double alpha) {
+// The pixels of the target a masked group's layer covers: the mask's opaque box, turned with
+// the group. False when nothing of it is on the target.
+bool maskLayerBox(Renderer& r, const Group& g, const Affine& m, SDL_Rect& box) {
     const Rect o = opaqueBox(r, g.maskPicture());
     const double mx = g.maskX - g.maskW() / 2 + o.x * g.maskW(), my = g.maskY - g.maskH() / 2 + o.y * g.maskH();
     const double mw = o.w * g.maskW(), mh = o.h * g.maskH();
@@ -409,76 +628,58 @@ void drawMasked(Renderer& r, const Group& g, const Affine& m, double alpha) {
     targetSize(r, tw, th);
     const int px0 = std::clamp(int(std::floor(x0 * r.scaleX)), 0, tw), py0 = std::clamp(int(std::floor(y0 * r.scaleY)), 0, th);
     const int px1 = std::clamp(int(std::ceil(x1 * r.scaleX)), 0, tw), py1 = std::clamp(int(std::ceil(y1 * r.scaleY)), 0, th);
-    const int w = px1 - px0, h = py1 - py0;
-    if (w <= 0 || h <= 0) return;
+    box = {px0, py0, px1 - px0, py1 - py0};
+    return box.w > 0 && box.h > 0;
+}
 
+// Records a masked group as one command: what its content draws decides its state, and it is
+// drawn again whole through its layer.
+void recordMasked(Renderer& r, const Group& g, const Affine& m, double alpha) {
+    DisplayList* outer = r.recording;
+    const std::uint64_t key = r.recordKey;
+    DisplayList inner;
+    r.recording = &inner;
+    for (const auto& c : g.children()) drawObject(r, *c, m, alpha);
+    r.recording = outer;
+    r.recordKey = key;
+    r.recordSeq = 0;
+    DrawCommand c;
+    c.op = DrawCommand::Op::Masked;
+    c.group = &g;
+    const double mm[6] = {m.a, m.b, m.c, m.d, m.tx, m.ty};
+    std::copy(mm, mm + 6, c.m);
+    c.alpha = alpha;
+    SDL_Rect box{};
+    if (!maskLayerBox(r, g, m, box)) return;
+    c.bounds = {box.x - 1, box.y - 1, box.w + 2, box.h + 2};
     TextureRef mask = r.picture(g.maskPicture());
-    SDL_Texture* prev = SDL_GetRenderTarget(r.sdl);
-    SDL_Texture* layer = mask && mask->pixels ? SDL_CreateTexture(r.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h)
-                                              : nullptr;
-    const Rect savedClip = r.clip;
-    if (!layer || SDL_SetRenderTarget(r.sdl, layer) != 0) {  // no layer: clip to the box only
-        if (layer) SDL_DestroyTexture(layer);
-        r.clip = {px0 / r.scaleX, py0 / r.scaleY, w / r.scaleX, h / r.scaleY};
-        setClip(r, r.clip);
-        for (const auto& c : g.children()) drawObject(r, *c, m, alpha);
-        r.clip = savedClip;
-        setClip(r, r.clip);
-        return;
+    c.clipExact = mask && alphaMap(mask);  // without a layer the content is drawn through the clip
+    Hasher h;
+    h.u(mask ? mask->id : 0);
+    h.d(g.maskX), h.d(g.maskY), h.d(g.maskW()), h.d(g.maskH());
+    for (double v : mm) h.d(v);
+    h.d(alpha);
+    h.rect(c.bounds);
+    for (const auto& ic : inner.commands) {
+        h.u(ic.state);
+        h.rect(ic.bounds);
     }
-    SDL_RenderSetClipRect(r.sdl, nullptr);
-    SDL_SetRenderDrawBlendMode(r.sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r.sdl, 0, 0, 0, 0);
-    SDL_RenderClear(r.sdl);
-    SDL_SetRenderDrawBlendMode(r.sdl, SDL_BLENDMODE_BLEND);
-    r.clip = {0, 0, -1, -1};
-    const Affine shifted = Affine::translate(-px0 / r.scaleX, -py0 / r.scaleY) * m;
-    for (const auto& c : g.children()) drawObject(r, *c, shifted, alpha);
-    std::vector<Uint8> px(std::size_t(w) * std::size_t(h) * 4);
-    const bool read = SDL_RenderReadPixels(r.sdl, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) == 0;
-    SDL_SetRenderTarget(r.sdl, prev);
-    SDL_DestroyTexture(layer);
-    r.clip = savedClip;
-    setClip(r, r.clip);
-    if (!read) return;
-
-    // Layer pixels were blended onto transparent black: their colour is premultiplied.
-    SDL_Surface* ms = mask->pixels;
-    const Affine toGroup = m.inverse();
-    const double left = g.maskX - g.maskW() / 2, top = g.maskY - g.maskH() / 2;
-    SDL_LockSurface(ms);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            Uint8* p = &px[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4];
-            if (p[3] == 0) continue;
-            double lx, ly;
-            toGroup.apply((px0 + x + 0.5) / r.scaleX, (py0 + y + 0.5) / r.scaleY, lx, ly);
-            const double u = (lx - left) / g.maskW(), v = (ly - top) / g.maskH();
-            int maskA = 0;
-            if (u >= 0 && v >= 0 && u < 1 && v < 1) {
-                const int sx = std::min(ms->w - 1, int(u * ms->w)), sy = std::min(ms->h - 1, int(v * ms->h));
-                maskA = static_cast<const Uint8*>(ms->pixels)[sy * ms->pitch + sx * 4 + 3];
-            }
-            for (int k = 0; k < 3; ++k) p[k] = Uint8(std::min(255, p[k] * 255 / p[3]));
-            p[3] = Uint8(p[3] * maskA / 255);
-        }
-    SDL_UnlockSurface(ms);
-    SDL_Texture* out = SDL_CreateTexture(r.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!out) return;
-    SDL_UpdateTexture(out, nullptr, px.data(), w * 4);
-    SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
-    const SDL_Rect dst{px0, py0, w, h};
-    SDL_RenderCopy(r.sdl, out, nullptr, &dst);
-    SDL_DestroyTexture(out);
+    c.state = h.h;
+    r.submit(c, nullptr, 0, nullptr, 0, true);
 }
 
 void drawObject(Renderer& r, const DisplayObject& obj, const Affine& parentM, double parentAlpha) {
     if (!obj.isVisible) return;
     const double alpha = parentAlpha * std::clamp(obj.alpha, 0.0, 1.0);
     const Affine m = parentM * localTransform(obj);
+    r.recordKey = reinterpret_cast<std::uintptr_t>(&obj);
+    r.recordSeq = 0;
     if (auto* g = dynamic_cast<const Group*>(&obj)) {
         if (!g->maskPicture().empty()) {
-            drawMasked(r, *g, m, alpha);
+            if (r.recording)
+                recordMasked(r, *g, m, alpha);
+            else
+                drawMaskedGroup(r, *g, m, alpha);
             return;
         }
         for (const auto& c : g->children()) drawObject(r, *c, m, alpha);
@@ -508,7 +709,190 @@ void drawObject(Renderer& r, const DisplayObject& obj, const Affine& parentM, do
     }
 }
 
+// ---- damage ----
+
+long long area(const SDL_Rect& r) { return (long long)r.w * r.h; }
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// Rectangles closer than this waste less drawing as one than as two.
+constexpr long long kMergeSlack = 48 * 48;
+constexpr std::size_t kMaxRects = 8;
+
+// Joins overlapping rectangles, rectangles whose union wastes little, and then the cheapest
+// pairs until few are left: each one costs a pass over the commands.
+void mergeRects(std::vector<SDL_Rect>& rects) {
+    if (rects.size() > 64) {  // many small ones (particles): a first pass in order
+        std::vector<SDL_Rect> joined;
+        for (const SDL_Rect& r : rects) {
+            bool done = false;
+            for (SDL_Rect& j : joined)
+                if (area(unite(j, r)) <= area(j) + area(r) + kMergeSlack) {
+                    j = unite(j, r);
+                    done = true;
+                    break;
+                }
+            if (!done) joined.push_back(r);
+        }
+        rects.swap(joined);
+    }
+    for (bool again = true; again;) {
+        again = false;
+        for (std::size_t i = 0; i < rects.size() && !again; ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const SDL_Rect u = unite(rects[i], rects[j]);
+                if (SDL_HasIntersection(&rects[i], &rects[j]) || area(u) <= area(rects[i]) + area(rects[j]) + kMergeSlack) {
+                    rects[i] = u;
+                    rects.erase(rects.begin() + std::ptrdiff_t(j));
+                    again = true;
+                    break;
+                }
+            }
+    }
+    // Most of the output damaged: one rectangle, so nothing is drawn twice.
+    long long sum = 0;
+    SDL_Rect all = rects.empty() ? SDL_Rect{} : rects[0];
+    for (const SDL_Rect& r : rects) sum += area(r), all = unite(all, r);
+    if (rects.size() > 1 && area(all) <= sum * 3 / 2) rects.assign(1, all);
+    while (rects.size() > kMaxRects) {
+        std::size_t bi = 0, bj = 1;
+        long long best = -1;
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const long long waste = area(unite(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+                if (best < 0 || waste < best) best = waste, bi = i, bj = j;
+            }
+        rects[bi] = unite(rects[bi], rects[bj]);
+        rects.erase(rects.begin() + std::ptrdiff_t(bj));
+    }
+}
+
+// Where the new frame can differ from the last: the old and new bounds of every command that
+// appeared, went, changed or moved in the drawing order.
+std::vector<SDL_Rect> changedRects(const std::vector<DrawnCommand>& last, const std::vector<DrawCommand>& now,
+                                   const SDL_Rect& screen) {
+    std::vector<SDL_Rect> out;
+    auto add = [&](const SDL_Rect& b) {
+        SDL_Rect clipped;
+        if (SDL_IntersectRect(&b, &screen, &clipped)) out.push_back(clipped);
+    };
+    std::unordered_map<std::uint64_t, std::size_t> lastIndex;
+    lastIndex.reserve(last.size() * 2);
+    for (std::size_t i = 0; i < last.size(); ++i) lastIndex[last[i].key] = i;
+    std::vector<char> matched(last.size(), 0);
+    long long lastOrder = -1;  // the unchanged commands must keep their order
+    for (const DrawCommand& c : now) {
+        auto it = lastIndex.find(c.key);
+        if (it == lastIndex.end() || matched[it->second]) {
+            add(c.bounds);
+            continue;
+        }
+        const DrawnCommand& o = last[it->second];
+        matched[it->second] = 1;
+        if (o.state == c.state && sameRect(o.bounds, c.bounds) && (long long)it->second > lastOrder) {
+            lastOrder = (long long)it->second;
+            continue;
+        }
+        add(o.bounds);
+        add(c.bounds);
+    }
+    for (std::size_t i = 0; i < last.size(); ++i)
+        if (!matched[i]) add(last[i].bounds);
+    return out;
+}
+
+// A rectangle that cuts a command whose pixels depend on the clip grows to hold all of it.
+void holdInexact(std::vector<SDL_Rect>& rects, const std::vector<DrawCommand>& commands, const SDL_Rect& screen) {
+    for (bool again = true; again;) {
+        again = false;
+        for (SDL_Rect& r : rects)
+            for (const DrawCommand& c : commands) {
+                if (c.clipExact) continue;
+                SDL_Rect b;
+                if (!SDL_IntersectRect(&c.bounds, &screen, &b) || !SDL_HasIntersection(&b, &r) || contains(r, b)) continue;
+                r = unite(r, b);
+                again = true;
+            }
+        if (again) mergeRects(rects);
+    }
+}
+
 }  // namespace
+
+// A masked group: its content is drawn into a layer of the size of the mask's opaque box, the
+// layer's alpha is multiplied by the mask's, and the layer is drawn in place.
+void drawMaskedGroup(Renderer& r, const Group& g, const Affine& m, double alpha) {
+    SDL_Rect box{};
+    if (!maskLayerBox(r, g, m, box)) return;
+    const int px0 = box.x, py0 = box.y, w = box.w, h = box.h;
+
+    TextureRef mask = r.picture(g.maskPicture());
+    const AlphaMap* ma = alphaMap(mask);
+    SDL_Texture* prev = SDL_GetRenderTarget(r.sdl);
+    SDL_Texture* layer = ma ? SDL_CreateTexture(r.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h) : nullptr;
+    const Rect savedClip = r.clip;
+    if (!layer || SDL_SetRenderTarget(r.sdl, layer) != 0) {  // no layer: clip to the box only
+        if (layer) SDL_DestroyTexture(layer);
+        r.clip = {px0 / r.scaleX, py0 / r.scaleY, w / r.scaleX, h / r.scaleY};
+        setClip(r, r.clip);
+        for (const auto& c : g.children()) drawObject(r, *c, m, alpha);
+        r.clip = savedClip;
+        setClip(r, r.clip);
+        return;
+    }
+    ++r.layerDepth;
+    SDL_RenderSetClipRect(r.sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(r.sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r.sdl, 0, 0, 0, 0);
+    SDL_RenderClear(r.sdl);
+    SDL_SetRenderDrawBlendMode(r.sdl, SDL_BLENDMODE_BLEND);
+    r.clip = {0, 0, -1, -1};
+    const Affine shifted = Affine::translate(-px0 / r.scaleX, -py0 / r.scaleY) * m;
+    for (const auto& c : g.children()) drawObject(r, *c, shifted, alpha);
+    std::vector<Uint8> px(std::size_t(w) * std::size_t(h) * 4);
+    const bool read = SDL_RenderReadPixels(r.sdl, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) == 0;
+    SDL_SetRenderTarget(r.sdl, prev);
+    SDL_DestroyTexture(layer);
+    --r.layerDepth;
+    r.clip = savedClip;
+    setClip(r, r.clip);
+    if (!read) return;
+
+    // Layer pixels were blended onto transparent black: their colour is premultiplied.
+    const Affine toGroup = m.inverse();
+    const double left = g.maskX - g.maskW() / 2, top = g.maskY - g.maskH() / 2;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Uint8* p = &px[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4];
+            if (p[3] == 0) continue;
+            double lx, ly;
+            toGroup.apply((px0 + x + 0.5) / r.scaleX, (py0 + y + 0.5) / r.scaleY, lx, ly);
+            const double u = (lx - left) / g.maskW(), v = (ly - top) / g.maskH();
+            bool through = false;
+            if (u >= 0 && v >= 0 && u < 1 && v < 1)
+                through = ma->at(std::min(ma->w - 1, int(u * ma->w)), std::min(ma->h - 1, int(v * ma->h)));
+            for (int k = 0; k < 3; ++k) p[k] = Uint8(std::min(255, p[k] * 255 / p[3]));
+            if (!through) p[3] = 0;
+        }
+    SDL_Texture* out = SDL_CreateTexture(r.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!out) return;
+    SDL_UpdateTexture(out, nullptr, px.data(), w * 4);
+    SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+    const SDL_Rect dst{px0, py0, w, h};
+    SDL_RenderCopy(r.sdl, out, nullptr, &dst);
+    SDL_DestroyTexture(out);
+}
 
 void setKindDrawer(const std::string& kind, std::function<void(Renderer&, const DisplayObject&, const DrawContext&)> fn) {
     kindDrawers()[kind] = std::move(fn);
@@ -516,15 +900,61 @@ void setKindDrawer(const std::string& kind, std::function<void(Renderer&, const 
 
 void addOverlayDrawer(std::function<void(Renderer&)> fn) { overlays().push_back(std::move(fn)); }
 
-void drawStage(Renderer& r) {
-    SDL_RenderSetClipRect(r.sdl, nullptr);
-    SDL_SetRenderDrawBlendMode(r.sdl, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r.sdl, 0, 0, 0, 255);
-    SDL_RenderClear(r.sdl);
+void recordStage(Renderer& r, DisplayList& list) {
+    r.recording = &list;
     r.clip = {0, 0, -1, -1};
     drawObject(r, *stage(), {}, 1.0);
+    for (std::size_t i = 0; i < overlays().size(); ++i) {
+        r.recordKey = keyOf(0x6F7665726C6179ull, int(i));  // the overlay's own calls
+        r.recordSeq = 0;
+        guarded([&] { overlays()[i](r); });
+    }
+    r.recording = nullptr;
+}
+
+bool drawStage(Renderer& r, bool whole) {
+    DisplayList list;
+    recordStage(r, list);
+    int tw = 0, th = 0;
+    SDL_GetRendererOutputSize(r.sdl, &tw, &th);
+    const SDL_Rect screen{0, 0, tw, th};
+    const bool full = whole || r.invalid || tw != r.lastW || th != r.lastH || r.seenInvalidations != invalidations();
+    std::vector<SDL_Rect> rects;
+    if (full) {
+        rects.push_back(screen);
+    } else {
+        rects = changedRects(r.lastFrame, list.commands, screen);
+        if (!rects.empty() && !r.keepsPixels) rects.assign(1, screen);
+        if (rects.size() > 1 || (rects.size() == 1 && !sameRect(rects[0], screen))) {
+            mergeRects(rects);
+            holdInexact(rects, list.commands, screen);
+        }
+    }
+    for (const SDL_Rect& d : rects) {
+        const bool all = sameRect(d, screen);
+        r.damageClip = all ? SDL_Rect{0, 0, -1, -1} : d;
+        SDL_RenderSetClipRect(r.sdl, all ? nullptr : &d);
+        SDL_SetRenderDrawBlendMode(r.sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r.sdl, 0, 0, 0, 255);
+        if (all)
+            SDL_RenderClear(r.sdl);
+        else
+            SDL_RenderFillRect(r.sdl, &d);
+        SDL_SetRenderDrawBlendMode(r.sdl, SDL_BLENDMODE_BLEND);
+        for (const DrawCommand& c : list.commands)
+            if (all || SDL_HasIntersection(&c.bounds, &d)) r.execute(c, list);
+    }
+    r.damageClip = {0, 0, -1, -1};
     SDL_RenderSetClipRect(r.sdl, nullptr);
-    for (const auto& o : overlays()) guarded([&] { o(r); });
+    r.lastFrame.clear();
+    r.lastFrame.reserve(list.commands.size());
+    for (const DrawCommand& c : list.commands) r.lastFrame.push_back({c.key, c.state, c.bounds});
+    r.lastW = tw;
+    r.lastH = th;
+    r.invalid = false;
+    r.seenInvalidations = invalidations();
+    r.damage = std::move(rects);
+    return !r.damage.empty();
 }
 
 }  // namespace plat::internal
@@ -533,18 +963,12 @@ namespace plat {
 
 std::size_t textureMemoryBytes() {
     std::size_t sum = 0;
-    for (const auto& [name, t] : internal::cache().pictures) sum += t->bytes;
+    for (const auto& [name, p] : internal::cache().pictures) sum += p.texture->bytes;
     return sum;
 }
 
 void collectGarbage() {
-    auto& pics = internal::cache().pictures;
-    for (auto it = pics.begin(); it != pics.end();) {
-        if (it->second.use_count() == 1)
-            it = pics.erase(it);
-        else
-            ++it;
-    }
+    internal::releaseUnusedPictures(-1);
     internal::textTextures().clear();
 }
 

@@ -5,9 +5,11 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display.h"
 
@@ -25,16 +27,69 @@ struct Affine {
     Affine inverse() const;  // identity when singular
 };
 
-// A loaded picture, shared and counted by the texture cache.
+// Which pixels of a picture have any opacity, one bit each (masks and hit tests).
+struct AlphaMap {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> bits;
+    bool at(int x, int y) const {
+        const std::size_t i = std::size_t(y) * std::size_t(w) + std::size_t(x);
+        return (bits[i >> 3] >> (i & 7)) & 1;
+    }
+};
+
+// A loaded picture, shared and counted by the texture cache. The texture is its only copy of
+// the pixels; the alpha map is made from the file when a mask or hit test first needs it.
 struct Texture {
     SDL_Texture* tex = nullptr;
-    SDL_Surface* pixels = nullptr;  // kept for masks and hit tests
     int w = 0, h = 0;
     std::size_t bytes = 0;
     int generation = 0;  // serial of the renderer that made tex; a destroyed one took tex along
+    std::uint64_t id = 0;  // one per texture made in the process: frames compare drawing by it
+    bool opaque = false;   // every pixel fully opaque: a copy needs no blending
+    std::string path;      // the file, for the alpha map
+    std::shared_ptr<const AlphaMap> alpha;
     ~Texture();
 };
 using TextureRef = std::shared_ptr<Texture>;
+
+// The picture's alpha map, made on first use; null when the file cannot be read.
+const AlphaMap* alphaMap(const TextureRef& t);
+
+// One drawing call of a frame, recorded so that a frame can compare itself with the last one
+// and redraw only the rectangles where they differ.
+struct DrawCommand {
+    enum class Op : std::uint8_t { Copy, CopyEx, Geometry, Masked };
+    Op op = Op::Copy;
+    TextureRef texture;  // Copy, CopyEx and textured Geometry; held for the frame only
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    double angle = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    SDL_Color mod{255, 255, 255, 255};
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    const Group* group = nullptr;  // Masked: drawn again through its layer
+    double m[6] = {1, 0, 0, 1, 0, 0};
+    double alpha = 1;
+    std::uint64_t key = 0;    // who drew it: the object and the call's place among its calls
+    std::uint64_t state = 0;  // everything that decides its pixels
+    SDL_Rect bounds{};        // output pixels it may change
+    // false: drawn through a clip that cuts it, its pixels differ from an uncut draw (SDL's
+    // software scaling), so a redrawn rectangle must hold all of it.
+    bool clipExact = true;
+};
+
+struct DisplayList {
+    std::vector<DrawCommand> commands;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+// What a frame drew, kept to find what the next one changes.
+struct DrawnCommand {
+    std::uint64_t key = 0, state = 0;
+    SDL_Rect bounds{};
+};
 
 struct Renderer {
     SDL_Renderer* sdl = nullptr;
@@ -43,6 +98,30 @@ struct Renderer {
     double scaleX = 1, scaleY = 1;
     // Clip rectangle in layout units while a masked group draws; w < 0: none.
     Rect clip{0, 0, -1, -1};
+    // The output keeps its pixels from frame to frame (software targets), so a frame may
+    // redraw only what changed; otherwise a changed frame is drawn whole.
+    bool keepsPixels = true;
+
+    // While set, drawing calls are recorded here instead of drawn.
+    DisplayList* recording = nullptr;
+    std::uint64_t recordKey = 0;
+    int recordSeq = 0;
+    // The damaged rectangle being redrawn, in output pixels; w < 0: none. Inside a mask's
+    // layer (layerDepth > 0) it does not apply.
+    SDL_Rect damageClip{0, 0, -1, -1};
+    int layerDepth = 0;
+    // The last frame drawn, and the rectangles it changed (to present).
+    std::vector<DrawnCommand> lastFrame;
+    std::vector<SDL_Rect> damage;
+    int lastW = -1, lastH = -1;
+    bool invalid = true;  // the next frame is drawn whole
+    std::uint64_t seenInvalidations = 0;
+
+    // Runs one recorded command on the output.
+    void execute(const DrawCommand& c, const DisplayList& list);
+    // Records c (with its vertices and indices) or, when not recording, draws it at once.
+    void submit(DrawCommand& c, const SDL_Vertex* v = nullptr, std::size_t nv = 0, const int* idx = nullptr,
+                std::size_t ni = 0, bool stateSet = false);
 
     // A picture by name from the assets; null when missing (the console has said so once).
     TextureRef picture(const std::string& name);
@@ -72,6 +151,11 @@ struct DrawContext {
 };
 void setKindDrawer(const std::string& kind,
                    std::function<void(Renderer&, const DisplayObject&, const DrawContext&)> fn);
+
+// Draws a masked group's content through its mask, at once.
+void drawMaskedGroup(Renderer& r, const Group& g, const Affine& m, double alpha);
+// Every frame drawn so far is forgotten: the next one is drawn whole.
+void invalidateFrames();
 
 // Measures a line of text in Andika / Andika Bold at size points (layout units).
 void measureText(const std::string& text, Font font, double size, double& w, double& h);

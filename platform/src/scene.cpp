@@ -1,7 +1,6 @@
 // The retained scene: groups and their children, sizes, transforms, bounds and hit tests.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "core.h"
@@ -89,18 +88,11 @@ bool maskLetsThrough(const Group& g, double lx, double ly) {
     double mx = lx - (g.maskX - g.maskW() / 2), my = ly - (g.maskY - g.maskH() / 2);
     if (mx < 0 || my < 0 || mx >= g.maskW() || my >= g.maskH()) return false;
     auto tex = internal::activeRenderer().picture(g.maskPicture());
-    if (!tex || !tex->pixels) return true;  // missing mask: its rectangle
-    SDL_Surface* s = tex->pixels;
-    int px = std::clamp(int(mx / g.maskW() * s->w), 0, s->w - 1);
-    int py = std::clamp(int(my / g.maskH() * s->h), 0, s->h - 1);
-    Uint32 pixel = 0;
-    SDL_LockSurface(s);
-    const Uint8* row = static_cast<const Uint8*>(s->pixels) + py * s->pitch;
-    std::memcpy(&pixel, row + px * 4, 4);
-    SDL_UnlockSurface(s);
-    Uint8 r, gg, b, a;
-    SDL_GetRGBA(pixel, s->format, &r, &gg, &b, &a);
-    return a > 0;
+    const internal::AlphaMap* a = internal::alphaMap(tex);
+    if (!a || a->w == 0 || a->h == 0) return true;  // missing mask: its rectangle
+    const int px = std::clamp(int(mx / g.maskW() * a->w), 0, a->w - 1);
+    const int py = std::clamp(int(my / g.maskH() * a->h), 0, a->h - 1);
+    return a->at(px, py);
 }
 
 bool hitsOwnContent(const DisplayObject& obj, const internal::Affine& world, double x, double y) {

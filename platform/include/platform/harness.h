@@ -17,6 +17,14 @@ struct TraceEntry {
 // Every entry since the engine started (or the last reset).
 const std::vector<TraceEntry>& traceEntries();
 
+// What the window has shown since the engine started (measurements; headless shows nothing).
+struct PresentStats {
+    long long presented = 0;        // frames put on the window
+    long long firstPresentNs = -1;  // steady clock (std::chrono::steady_clock) of the first
+    bool softwareWindow = false;    // drawn by SDL's 2D software path onto the window surface
+};
+PresentStats presentStats();
+
 class Harness {
 public:
     // Resets every engine service to a fresh state. Documents and caches go to new empty
