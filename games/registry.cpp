@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "games/hra1/hra1.h"
+#include "games/hra3/hra3.h"
 #include "games/hra6/hra6.h"
 
 namespace wordnauts {
@@ -22,7 +23,8 @@ const std::array<GameRow, 6> kGames{{
     {.frame = {.cislo = 3, .pozadi = "hra3Back.jpg", .uvod = "hra3_uvod.mp3", .hudba = "hra4_hudba.ogg",
          .hraPoUvodu = true, .pozadiHvezdy = false, .padMs = 1000, .pristaniX = 100, .pristaniY = 30,
          .klicCekaNaZakaz = false, .vypinaVolnyKanal = false, .maBody = true,
-         .pravidloTrojice = false, .vseMale = false}},
+         .pravidloTrojice = false, .vseMale = false},
+     .start = spustHru3, .cleanUp = uklidHru3, .reset = nastavStavHry3},
     {.frame = {.cislo = 4, .pozadi = "hra4Back.jpg", .uvod = "hra4_uvod.mp3", .hudba = "hra4_hudba.ogg",
          .hraPoUvodu = false, .pozadiHvezdy = true, .padMs = 1000, .pristaniX = 530, .pristaniY = 30,
          .klicCekaNaZakaz = false, .vypinaVolnyKanal = true, .maBody = true,

@@ -60,9 +60,11 @@ void GameTest::SetUp() {
     plat::Options opts;
     opts.headless = true;
     opts.seed = 11;
-    opts.assetsDir = assetsDir();
+    opts.assetsDir = assetsFolder();
     h = std::make_unique<plat::Harness>(opts);
 }
+
+std::string GameTest::assetsFolder() const { return assetsDir(); }
 
 void GameTest::TearDown() { h.reset(); }
 
@@ -128,11 +130,17 @@ bool GameTest::chooseGameOneAndListen() {
     return launched && h->advanceUntil([&] { return !lastSpokenWord().empty(); }, 5000);
 }
 
-int GameTest::numberShownIn(const plat::GroupPtr& group) const {
+int GameTest::numberShownIn(const plat::GroupPtr& group, std::optional<plat::Rect> area) const {
     std::vector<std::pair<double, std::string>> digits;
     for (const auto& o : group->children()) {
         auto text = std::dynamic_pointer_cast<plat::Text>(o);
         if (!text || !text->isVisible || text->text().empty()) continue;
+        if (area) {
+            const auto b = text->contentBounds();
+            if (b.xMin < area->x || b.yMin < area->y || b.xMax > area->x + area->w ||
+                b.yMax > area->y + area->h)
+                continue;
+        }
         if (text->text().find_first_not_of("0123456789") != std::string::npos) continue;
         digits.emplace_back(text->contentBounds().xMin, text->text());
     }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ class GameTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The folder the engine reads its sounds (and pictures) from: by default the test sounds
+    // above; a game's tests may hand it a folder of their own sounds.
+    virtual std::string assetsFolder() const;
 
     // A fresh engine with the module loaded, the settings read, and no screen.
     void startModule(const std::string& settings = "T\nT\n2\n60");
@@ -48,8 +52,9 @@ protected:
     // The game selection opened, tile 1 released, and game 1 up to its first word.
     bool chooseGameOneAndListen();
     // The whole number shown by the visible digit texts of group, read left to right (a
-    // score text or a row of flip counters); -1 when it shows none.
-    int numberShownIn(const plat::GroupPtr& group) const;
+    // score text or a row of flip counters); -1 when it shows none. With an area, only the
+    // digits that lie in it (a score beside other counters of the same group).
+    int numberShownIn(const plat::GroupPtr& group, std::optional<plat::Rect> area = {}) const;
     // The records file of a category and a game as stored.
     std::string recordsFile(int category, int game) const;
 

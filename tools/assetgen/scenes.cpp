@@ -269,7 +269,8 @@ void drawBackground(Pen& pen, const PictureEntry& e, const DrawContext&) {
         }
     } else if (theme == "lab") {
         workshopWall(pen, b.w, b.h, colourNamed("purple"));
-        for (int i = 0; i < 5; ++i) pen.gear(60 + i * 230, 70, 36, 10, mix(colourNamed("grey"), kCream, 0.3), false, i);
+        // Below the score's counters and left of the answer slots, which stay over this scene.
+        for (int i = 0; i < 4; ++i) pen.gear(60 + i * 230, 150, 36, 10, mix(colourNamed("grey"), kCream, 0.3), false, i);
     } else if (theme == "talkingmachine") {
         talkingMachine(pen, b.w, b.h);
     } else if (theme == "city") {
