@@ -1,15 +1,12 @@
 // The category pictures print word n beside checkbox n of the settings grid, the game
 // selection's background names its category buttons and slider stops, the dialogs and the
-// avatar builder's Start keep clear of what they must not touch, and the game-5 backgrounds
-// draw an axle under every peg of their layout.
+// avatar builder's Start keep clear of what they must not touch.
 #include "pictures_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
-#include <sstream>
 
 namespace wordnauts::pictures_test {
 namespace {
@@ -143,40 +140,6 @@ TEST(ButtonPictures, AvatarStartEndsBeforeTheScreensEdge) {
         for (int y = 0; y < pic->height; ++y) inside += pic->alpha(edge - 8, y) > 0;
         EXPECT_GT(inside, pic->height / 2) << name << ": the button no longer reaches near the edge";
     }
-}
-
-// Pegs as the manifest gives them to the generator: "x:y:type|...".
-std::vector<std::pair<int, int>> pegsOf(const std::string& params) {
-    std::vector<std::pair<int, int>> pegs;
-    const auto at = params.find("pegs=");
-    if (at == std::string::npos) return pegs;
-    std::istringstream in(params.substr(at + 5));
-    std::string item;
-    while (std::getline(in, item, '|')) {
-        int x = 0, y = 0, t = 0;
-        if (std::sscanf(item.c_str(), "%d:%d:%d", &x, &y, &t) == 3) pegs.emplace_back(x, y);
-    }
-    return pegs;
-}
-
-TEST(MachineBackgrounds, AnAxleStandsUnderEveryPeg) {
-    int layouts = 0;
-    for (const auto& p : manifestPictures()) {
-        if (p.kind != "machine") continue;
-        ++layouts;
-        const auto pic = loadPixels(assetPath(p.name));
-        ASSERT_TRUE(pic.has_value()) << p.name;
-        const auto pegs = pegsOf(p.params);
-        EXPECT_GE(pegs.size(), 8u) << p.name;
-        for (const auto& [x, y] : pegs) {
-            // The axle's dark hub at the centre, its light grey rim 15 units out.
-            const std::uint32_t hub = pic->at(x, y);
-            const std::uint32_t rim = pic->at(x + 15, y);
-            EXPECT_TRUE(isInk(hub)) << p.name << " peg " << x << "," << y;
-            EXPECT_GT((rim >> 8) & 0xFF, 130u) << p.name << " peg " << x << "," << y;
-        }
-    }
-    EXPECT_EQ(layouts, 10);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // assetgen: draws every picture and sprite sheet of the manifests into one flat folder.
 //
-//   assetgen --pictures P.tsv --sheets S.tsv --catalogue C.tsv --words W.tsv
+//   assetgen --pictures P.tsv --sheets S.tsv --catalogue C.tsv --words W.tsv --layouts L.tsv
 //            --out DIR --stamps DIR [--override DIR] [--done FILE] [--jobs N] [--only NAME]...
 #include "canvas.h"
 #include "manifest.h"
@@ -28,15 +28,16 @@ using namespace assetgen;
 namespace {
 
 struct Options {
-    std::string pictures, sheets, catalogue, words, out, stamps, override, done;
+    std::string pictures, sheets, catalogue, words, layouts, out, stamps, override, done;
     unsigned jobs = 0;
     std::set<std::string> only;
 };
 
 bool parse(int argc, char** argv, Options& o) {
     const std::map<std::string, std::string*> paths = {
-        {"--pictures", &o.pictures}, {"--sheets", &o.sheets}, {"--catalogue", &o.catalogue}, {"--words", &o.words},
-        {"--out", &o.out},           {"--stamps", &o.stamps}, {"--override", &o.override},   {"--done", &o.done},
+        {"--pictures", &o.pictures}, {"--sheets", &o.sheets}, {"--catalogue", &o.catalogue},
+        {"--words", &o.words},       {"--layouts", &o.layouts}, {"--out", &o.out},
+        {"--stamps", &o.stamps},     {"--override", &o.override}, {"--done", &o.done},
     };
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
@@ -116,6 +117,11 @@ int main(int argc, char** argv) {
         context.words = readWords(o.words);
         wordsText = readWholeFile(o.words).value_or("");
     }
+    std::string layoutsText;
+    if (!o.layouts.empty()) {
+        context.layouts = readLayouts(o.layouts);
+        layoutsText = readWholeFile(o.layouts).value_or("");
+    }
     const auto pictures = readPictures(o.pictures);
     const auto sheetEntries = o.sheets.empty() ? std::vector<SheetEntry>{} : readSheets(o.sheets);
     const auto catalogue = o.catalogue.empty() ? std::vector<SheetDescription>{} : readCatalogue(o.catalogue);
@@ -143,6 +149,7 @@ int main(int argc, char** argv) {
         ours.insert(p.name);
         std::string input = version + "\n" + p.line;
         if (p.kind == "wordgrid") input += "\n" + wordsText;  // the words it prints
+        if (p.kind == "machine") input += "\n" + layoutsText;  // the pegs it draws axles under
         const bool jpeg = p.name.size() > 4 && p.name.substr(p.name.size() - 4) == ".jpg";
         jobs.push_back({p.name, hexOf(fnv1a(input)), [&o, &context, p, jpeg] {
                             Canvas canvas(p.width, p.height);

@@ -129,6 +129,18 @@ std::map<int, std::vector<std::string>> readWords(const std::string& path) {
     return out;
 }
 
+std::map<int, std::vector<MachinePeg>> readLayouts(const std::string& path) {
+    std::map<int, std::vector<MachinePeg>> out;
+    forEachDataLine(path, "layout\t", [&](const std::string& line, int number) {
+        auto f = splitOn(line, '\t');
+        if (f.size() != 9) return complain(path, number, "expected 9 columns");
+        auto layout = toInt(f[0]), x = toInt(f[2]), y = toInt(f[3]), type = toInt(f[6]);
+        if (!layout || !x || !y || !type) return complain(path, number, "bad number");
+        out[*layout].push_back({double(*x), double(*y), *type});
+    });
+    return out;
+}
+
 std::optional<std::string> readWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;

@@ -60,6 +60,14 @@ std::vector<SheetDescription> readCatalogue(const std::string& path);
 // category -> words in list order, from the app's word list (category<TAB>word).
 std::map<int, std::vector<std::string>> readWords(const std::string& path);
 
+// One peg of a gear machine layout: where it stands and which wheel belongs to it.
+struct MachinePeg {
+    double x = 0, y = 0;
+    int type = 1;  // wheel picture 1 to 11; 1 to 3 are the small gears
+};
+// layout -> its pegs in peg order, from game 5's layout table (the one the game is built with).
+std::map<int, std::vector<MachinePeg>> readLayouts(const std::string& path);
+
 std::optional<std::string> readWholeFile(const std::string& path);
 
 }  // namespace assetgen

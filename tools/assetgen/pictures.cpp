@@ -809,6 +809,12 @@ bool drawPicture(const PictureEntry& entry, const DrawContext& context, Canvas& 
         std::cerr << "assetgen: " << entry.name << ": unknown kind \"" << entry.kind << "\"\n";
         return false;
     }
+    // A machine without its layout would stand on no pegs.
+    if (entry.kind == "machine" && !context.layouts.count(entry.params.number("layout"))) {
+        std::cerr << "assetgen: " << entry.name << ": layout " << entry.params.text("layout", "(none)")
+                  << " is not in the layout table\n";
+        return false;
+    }
     Pen pen(canvas.cr(), std::clamp(std::min(entry.width, entry.height) / 30.0, 2.0, 5.0));
     it->second(pen, entry, context);
     return true;

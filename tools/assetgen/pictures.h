@@ -13,6 +13,7 @@ namespace assetgen {
 
 struct DrawContext {
     std::map<int, std::vector<std::string>> words;  // the app's word list by category
+    std::map<int, std::vector<MachinePeg>> layouts;  // game 5's layouts by number
 };
 
 using DrawPicture = void (*)(Pen&, const PictureEntry&, const DrawContext&);

@@ -317,19 +317,15 @@ void drawBackground(Pen& pen, const PictureEntry& e, const DrawContext&) {
     }
 }
 
-// Game 5: the machine's frame with an axle where every peg stands, belts between
-// neighbouring pegs, and the strip area at the bottom left plain for the strip picture.
-void drawMachine(Pen& pen, const PictureEntry& e, const DrawContext&) {
+// Game 5: the machine's frame with an axle where every peg of its layout stands, a faint
+// ring the size of the peg's wheel around it, and below the machine the bench that carries
+// the strip where the wheels wait.
+void drawMachine(Pen& pen, const PictureEntry& e, const DrawContext& context) {
     const Box b = whole(e);
     cairo_t* cr = pen.cr;  // for the dashed wheel rings
-    struct Peg { double x, y; int type; };
-    std::vector<Peg> pegs;
-    std::istringstream in(e.params.text("pegs"));
-    std::string item;
-    while (std::getline(in, item, '|')) {
-        Peg p{};
-        if (std::sscanf(item.c_str(), "%lf:%lf:%d", &p.x, &p.y, &p.type) == 3) pegs.push_back(p);
-    }
+    static const std::vector<MachinePeg> kNone;
+    const auto found = context.layouts.find(e.params.number("layout"));
+    const std::vector<MachinePeg>& pegs = found == context.layouts.end() ? kNone : found->second;
     workshopWall(pen, b.w, b.h, colourNamed("teal"));
     // The machine's housing around all pegs.
     double x0 = b.w, y0 = b.h, x1 = 0, y1 = 0;
@@ -340,19 +336,18 @@ void drawMachine(Pen& pen, const PictureEntry& e, const DrawContext&) {
         y1 = std::max(y1, p.y);
     }
     if (pegs.empty()) x0 = y0 = 100, x1 = 900, y1 = 400;
-    pen.roundRect(x0 - 110, std::max(8.0, y0 - 100), x1 - x0 + 220, std::min(462.0, y1 + 90) - std::max(8.0, y0 - 100), 40);
+    pen.roundRect(x0 - 110, std::max(8.0, y0 - 100), x1 - x0 + 220, std::min(456.0, y1 + 90) - std::max(8.0, y0 - 100), 40);
     pen.paint(mix(colourNamed("orange"), kCream, 0.45));
-    pen.roundRect(x0 - 90, std::max(24.0, y0 - 84), x1 - x0 + 180, std::min(446.0, y1 + 74) - std::max(24.0, y0 - 84), 30);
+    pen.roundRect(x0 - 90, std::max(24.0, y0 - 84), x1 - x0 + 180, std::min(440.0, y1 + 74) - std::max(24.0, y0 - 84), 30);
     pen.paintFlat(mix(colourNamed("sky"), kCream, 0.6));
     for (double fx : {x0 - 95, x1 + 95}) {
-        for (double fy : {std::max(16.0, y0 - 90), std::min(455.0, y1 + 82)}) pen.bolt(fx, fy, 6);
+        for (double fy : {std::max(16.0, y0 - 90), std::min(448.0, y1 + 82)}) pen.bolt(fx, fy, 6);
     }
     // A few background cogs in the housing's corners, faint, behind the pegs.
     for (const auto& [cx, cy] : {std::pair{x0 - 60, y1 + 40}, std::pair{x1 + 60, y0 - 40}}) {
         pen.gear(cx, cy, 40, 10, mix(colourNamed("sky"), kCream, 0.4), false, 0.3);
     }
     for (const auto& p : pegs) {
-        // A faint ring the size of the wheel that belongs here, and the axle at its centre.
         const double r = (p.type <= 3 ? 156 : 239) * 0.8 / 2;
         pen.ellipse(p.x, p.y, r, r);
         cairo_set_dash(cr, std::array<double, 2>{10, 8}.data(), 2, 0);
@@ -363,6 +358,14 @@ void drawMachine(Pen& pen, const PictureEntry& e, const DrawContext&) {
         pen.ellipse(p.x, p.y, 9, 9);
         pen.paintFlat({0.3, 0.28, 0.4});
     }
+    // The bench: the strip lies on its top (y 471 to 537); the waiting wheels stand on it
+    // and reach down over its front.
+    const Rgb bench = mix(colourNamed("orange"), kCream, 0.2);
+    pen.roundRect(-10, 464, b.w + 20, b.h - 464 + 10, 14);
+    pen.paint(bench);
+    pen.roundRect(-10, 541, b.w + 20, b.h - 541 + 10, 0);
+    pen.paintFlat(darker(bench, 0.18));
+    for (double x = 32; x < b.w; x += 96) pen.bolt(x, 572, 5);
 }
 
 GridPlace gridPlace(int category, int n) {
