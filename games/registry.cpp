@@ -4,6 +4,7 @@
 
 #include "games/hra1/hra1.h"
 #include "games/hra3/hra3.h"
+#include "games/hra5/hra5.h"
 #include "games/hra6/hra6.h"
 
 namespace wordnauts {
@@ -33,7 +34,8 @@ const std::array<GameRow, 6> kGames{{
     {.frame = {.cislo = 5, .pozadi = "hra5Back", .uvod = "hra5_uvod.mp3", .hudba = "hra5_hudba.ogg",
          .hraPoUvodu = false, .pozadiHvezdy = true, .padMs = 1000, .pristaniX = 130, .pristaniY = 30,
          .klicCekaNaZakaz = true, .vypinaVolnyKanal = false, .maBody = true,
-         .pravidloTrojice = true, .vseMale = false}},
+         .pravidloTrojice = true, .vseMale = false},
+     .start = spustHru5, .cleanUp = uklidHru5, .reset = nastavStavHry5},
     {.frame = {.cislo = 6, .pozadi = "hra6Back.jpg", .uvod = "hra6_uvod.mp3", .hudba = "menuBack.ogg",
          .hraPoUvodu = true, .pozadiHvezdy = true, .padMs = 0, .pristaniX = 0, .pristaniY = 0,
          .klicCekaNaZakaz = false, .vypinaVolnyKanal = true, .maBody = false,

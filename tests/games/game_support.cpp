@@ -22,6 +22,8 @@ const std::string& assetsDir() {
         {"hra1_uvod.mp3", kUvodMs},  {"hra1_OK.mp3", kOkMs},         {"globalKO.mp3", kKoMs},
         {"bingo_win.mp3", kWinMs},   {"hra1_hudba.ogg", kHudbaMs},   {"button.mp3", 100},
         {"test_mluveni.mp3", kMluveniMs}, {"players_warning.mp3", kVarovaniMs},
+        {"hra5_uvod.mp3", kHra5UvodMs},   {"hra5_konec.mp3", kHra5KonecMs},
+        {"hra5_cvrcek.mp3", 400},          {"hra5_hudba.ogg", kHudbaMs},
     };
     static const std::string dir = soundsFolder("games-assets", sounds);
     return dir;

@@ -21,6 +21,8 @@ constexpr double kWinMs = 2500;       // "bingo_win.mp3"
 constexpr double kHudbaMs = 2000;     // "hra1_hudba.ogg"
 constexpr double kMluveniMs = 400;    // "test_mluveni.mp3", a speech sound of another origin
 constexpr double kVarovaniMs = 700;   // "players_warning.mp3"
+constexpr double kHra5UvodMs = 1500;  // "hra5_uvod.mp3"
+constexpr double kHra5KonecMs = 3000; // "hra5_konec.mp3", shorter than game 5's 9000 ms win
 
 // How a game is launched from the game selection, as a child and a parent set it up.
 struct GameLaunch {

@@ -1,0 +1,300 @@
+// Game 5, the gear machine, played headless as a child would: tap a speaker, hear its word,
+// drag the wheel that shows that word onto it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game_support.h"
+#include "games/hra5/hra5_data.h"
+#include "games/hra5/hra5_pad.h"
+#include "shell/game_hooks.h"
+#include "shell/state.h"
+#include "support/trace_queries.h"
+
+namespace wordnauts::testing {
+namespace {
+
+std::string lowered(std::string s) {
+    for (auto& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
+}
+
+struct Point {
+    double x, y;
+};
+
+bool holds(const plat::Bounds& b, Point p) { return b.xMin < p.x && p.x < b.xMax && b.yMin < p.y && p.y < b.yMax; }
+Point centre(const plat::Bounds& b) { return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2}; }
+
+std::shared_ptr<plat::Text> labelOf(const plat::ObjPtr& wheel) {
+    auto group = std::dynamic_pointer_cast<plat::Group>(wheel);
+    if (!group) return nullptr;
+    for (const auto& part : group->children())
+        if (auto t = std::dynamic_pointer_cast<plat::Text>(part)) return t;
+    return nullptr;
+}
+
+std::string pictureOf(const plat::ObjPtr& wheel) {
+    auto group = std::dynamic_pointer_cast<plat::Group>(wheel);
+    return group && group->numChildren() ? group->child(0)->label() : std::string();
+}
+
+class Hra5Test : public GameTest {
+protected:
+    // The layout number the background shows; 0 when none does.
+    int layoutShown() const {
+        for (int n = 1; n <= kPocetSchemat; ++n)
+            if (!h->findPicture("hra5Back" + std::to_string(n) + ".jpg").empty()) return n;
+        return 0;
+    }
+
+    // The boxes of the speakers that show, in drawing order.
+    std::vector<plat::Bounds> speakers() const {
+        std::vector<plat::Bounds> out;
+        for (const auto& s : g.hra5Reproduktory->children())
+            if (s->isVisible) out.push_back(s->contentBounds());
+        return out;
+    }
+
+    // A point of speaker i that no other showing speaker covers.
+    static bool clearPoint(const std::vector<plat::Bounds>& all, size_t i, Point& p) {
+        const auto& b = all[i];
+        for (double y = b.yMin + 4; y < b.yMax - 3; y += 4)
+            for (double x = b.xMin + 4; x < b.xMax - 3; x += 4) {
+                bool alone = true;
+                for (size_t j = 0; j < all.size(); ++j)
+                    if (j != i && holds(all[j], {x, y})) alone = false;
+                if (alone) {
+                    p = {x, y};
+                    return true;
+                }
+            }
+        return false;
+    }
+
+    // Taps the speaker at p and returns the word it said.
+    std::string tapSpeaker(Point p) {
+        const double t = plat::nowMs();
+        h->tap(p.x, p.y);
+        return lastSpokenWord(t);
+    }
+
+    // The waiting wheels that show word (or, with other, any other word).
+    std::vector<plat::ObjPtr> wheelsShowing(const std::string& word, bool other = false) const {
+        std::vector<plat::ObjPtr> out;
+        for (const auto& w : g.hra5MalaKola->children()) {
+            if (!w->isVisible || w->alpha < 1) continue;
+            auto label = labelOf(w);
+            if (label && (lowered(label->text()) == word) != other) out.push_back(w);
+        }
+        return out;
+    }
+
+    // The big wheel under the finger shows word.
+    bool holdingWheelOf(const std::string& word) const {
+        for (const auto& w : g.hra5VelkaKola->children()) {
+            auto label = labelOf(w);
+            if (w->isVisible && label && lowered(label->text()) == word) return true;
+        }
+        return false;
+    }
+
+    // Grabs a waiting wheel that shows word where it shows, drags it so that its centre
+    // comes to target, and lets go there. False when no such wheel could be taken.
+    bool dragWheel(const std::string& word, Point target, bool other = false) {
+        for (const auto& w : wheelsShowing(word, other)) {
+            const auto b = w->contentBounds();
+            const Point c = centre(b);
+            const std::string shown = lowered(labelOf(w)->text());
+            const double r = (b.xMax - b.xMin) / 4;
+            for (Point grip : {c, Point{c.x - r, c.y}, Point{c.x + r, c.y}, Point{c.x, c.y - r}, Point{c.x, c.y + r}}) {
+                h->press(grip.x, grip.y);
+                if (!holdingWheelOf(shown)) {
+                    h->release(grip.x, grip.y);  // another wheel lay on top there: back home
+                    h->advance(50);
+                    continue;
+                }
+                const Point finger{target.x + grip.x - c.x, target.y + grip.y - c.y};
+                for (int k = 1; k <= 6; ++k)
+                    h->move(grip.x + (finger.x - grip.x) * k / 6, grip.y + (finger.y - grip.y) * k / 6);
+                h->release(finger.x, finger.y);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Plays the machine to its last mount. With wrongAfter >= 0, after that many right drops
+    // one wheel of another word goes onto the speaker first. Returns the number of right drops.
+    int playToLastMount(int wrongAfter = -1) {
+        int right = 0;
+        bool wrongDone = false;
+        for (int guard = 0; guard < 20; ++guard) {
+            const auto all = speakers();
+            if (all.empty()) break;
+            Point p{};
+            size_t i = 0;
+            while (i < all.size() && !clearPoint(all, i, p)) ++i;
+            if (i == all.size()) break;
+            const std::string word = tapSpeaker(p);
+            if (word.empty()) break;
+            if (right == wrongAfter && !wrongDone) {
+                const double t = plat::nowMs();
+                EXPECT_TRUE(dragWheel(word, p, true));
+                EXPECT_EQ(soundsWithPrefix("hra5_KO.mp3", t), 1);
+                wrongDone = true;
+                h->advance(200);
+            }
+            if (!dragWheel(word, p)) break;
+            ++right;
+            h->advance(300);
+        }
+        return right;
+    }
+
+    bool winPictureShown() const { return !h->findPicture("hra5Win.png").empty(); }
+};
+
+TEST_F(Hra5Test, TileFiveLaunchesTheGame) {
+    startModule();
+    EXPECT_TRUE(hraPostavena(5));
+}
+
+TEST_F(Hra5Test, TheLayoutStandsOnItsBackgroundWithItsPegsAndWheels) {
+    startModule();
+    launch(5);
+    const int k = layoutShown();
+    ASSERT_GE(k, 1);
+    const auto layout = vyberSchema(k);
+    const size_t n = layout.size();
+    ASSERT_EQ(g.hra5Osy->numChildren(), n);
+    ASSERT_EQ(g.hra5Reproduktory->numChildren(), n);
+    ASSERT_EQ(g.hra5Zhaveni->numChildren(), n);
+    ASSERT_EQ(g.hra5MalaKola->numChildren(), n);
+    ASSERT_EQ(g.hra5VelkaKola->numChildren(), n);
+    std::set<std::string> words;
+    for (size_t i = 0; i < n; ++i) {
+        SCOPED_TRACE("peg " + std::to_string(i + 1));
+        const auto& rec = layout[i];
+        const Point axle = centre(g.hra5Osy->child(i)->contentBounds());
+        EXPECT_NEAR(axle.x, rec.sX, 1e-9);
+        EXPECT_NEAR(axle.y, rec.sY, 1e-9);
+        EXPECT_NEAR(g.hra5Osy->child(i)->contentWidth(), 29 * 0.8, 1e-9);
+        const auto box = g.hra5Reproduktory->child(i)->contentBounds();
+        const auto want = reproBox(rec);
+        EXPECT_NEAR(box.xMin, want.xMin, 1e-9);
+        EXPECT_NEAR(box.yMin, want.yMin, 1e-9);
+        EXPECT_NEAR(box.xMax, want.xMax, 1e-9);
+        EXPECT_NEAR(box.yMax, want.yMax, 1e-9);
+        EXPECT_EQ(g.hra5Reproduktory->child(i)->label(), "hra5Repro1.png");
+        EXPECT_FALSE(g.hra5Zhaveni->child(i)->isVisible);
+        const auto small = g.hra5MalaKola->child(i);
+        const Point home = centre(small->contentBounds());
+        EXPECT_NEAR(home.x, rec.sX1, 1e-9);
+        EXPECT_NEAR(home.y, rec.sY1 - 160, 1e-9);
+        EXPECT_EQ(pictureOf(small), "hra5KoloMale" + std::to_string(rec.typ) + ".png");
+        auto label = labelOf(small);
+        ASSERT_TRUE(label);
+        EXPECT_LE(label->contentWidth(), 60);
+        EXPECT_LE(label->size(), 20);
+        const auto big = g.hra5VelkaKola->child(i);
+        EXPECT_FALSE(big->isVisible);
+        EXPECT_EQ(pictureOf(big), "hra5Kolo" + std::to_string(rec.typ) + ".png");
+        auto bigLabel = labelOf(big);
+        ASSERT_TRUE(bigLabel);
+        EXPECT_EQ(bigLabel->text(), label->text());
+        EXPECT_LE(bigLabel->contentWidth(), 134 * 0.8 - 15);
+        EXPECT_LE(bigLabel->size(), 25);
+        // Lower case, except the word "I".
+        if (label->text() != "I") {
+            EXPECT_EQ(label->text(), lowered(label->text()));
+        }
+        words.insert(label->text());
+    }
+    EXPECT_EQ(words.size(), n);
+    EXPECT_EQ(numberShownIn(g.hra5Skore), 0);
+    EXPECT_EQ(g.hra5Ovladani->child(0)->label().rfind("settBack", 0), 0u);
+    EXPECT_EQ(g.hra5Ovladani->child(1)->label(), "hra5ScoreBack.png");
+    EXPECT_EQ(h->findPicture("hra5Lista.png").size(), 1u);
+    EXPECT_EQ(soundStarts(2, "hra5_uvod.mp3"), 1);
+}
+
+// Two games on two layouts: a stored player, one wrong drop after the third right one in the
+// first game (the next right drop is worth 1 again), none in the second (5n - 8). Each win is
+// entered into the records.
+TEST_F(Hra5Test, APlayerWinsOnTwoLayoutsAndTheRecordsTakeBothScores) {
+    startModule();
+    GameLaunch l;
+    l.game = 5;
+    std::vector<int> seen;
+    std::vector<int> scores;
+    for (int game = 0; game < 2; ++game) {
+        SCOPED_TRACE("game " + std::to_string(game + 1));
+        ASSERT_TRUE(openFromSelection(l));
+        ASSERT_TRUE(h->advanceUntil([&] { return layoutShown() != 0; }, 5000));
+        // A layout this test has played already: leave by the back button once the lock is off.
+        for (int tries = 0; std::find(seen.begin(), seen.end(), layoutShown()) != seen.end() && tries < 10; ++tries) {
+            h->advance(2100);
+            h->tap(960, 50);
+            ASSERT_TRUE(openFromSelection(l));
+            ASSERT_TRUE(h->advanceUntil([&] { return layoutShown() != 0; }, 5000));
+        }
+        const int k = layoutShown();
+        ASSERT_EQ(std::find(seen.begin(), seen.end(), k), seen.end());
+        seen.push_back(k);
+        const int n = int(speakers().size());
+        ASSERT_EQ(n, int(vyberSchema(k).size()));
+        const auto mark = traceMark();
+        const double start = plat::nowMs();
+        EXPECT_EQ(playToLastMount(game == 0 ? 3 : -1), n);
+        EXPECT_TRUE(speakers().empty());
+        EXPECT_EQ(g.hra5NasazenaKola->numChildren(), size_t(n));
+        EXPECT_EQ(soundsWithPrefix("hra5_OK", start), n);
+        EXPECT_EQ(soundsWithPrefix("hra5_cvrcek.mp3", start), n);
+        EXPECT_EQ(soundsWithPrefix("hra5_KO.mp3", start), game == 0 ? 1 : 0);
+        // The mounts end, then 2000 ms later the records entry and the win.
+        ASSERT_TRUE(h->advanceUntil([&] { return !consoleLinesWith("rekordy: ", mark).empty(); }, 6000));
+        EXPECT_EQ(soundsWithPrefix("pochvala", start), 1);
+        const int expected = game == 0 ? 5 * n - 16 : 5 * n - 8;
+        EXPECT_EQ(numberShownIn(g.hra5Skore), expected);
+        scores.push_back(expected);
+        ASSERT_TRUE(h->advanceUntil([&] { return winPictureShown(); }, kHra5KonecMs + 1000));
+        EXPECT_GE(soundsWithPrefix("potlesk.mp3", start), 1);
+        h->advance(700);  // the picture has dropped in
+        // A tap on the win picture leaves the game.
+        const double t = plat::nowMs();
+        h->tap(500, 300);
+        EXPECT_EQ(soundsWithPrefix("button.mp3", t), 1);
+        EXPECT_TRUE(selectionOpened(t));
+        EXPECT_EQ(g.hra5NasazenaKola->numChildren(), 0u);
+    }
+    const int best = std::max(scores[0], scores[1]), other = std::min(scores[0], scores[1]);
+    EXPECT_EQ(recordsFile(1, 5), "Ann," + std::to_string(best) + ";3\nAnn," + std::to_string(other) +
+                                     ";3\n---,0;0");
+}
+
+TEST_F(Hra5Test, TheGuestWinsButTheRecordsStayAsTheyWere) {
+    startModule();
+    writeDoc("tab1_5.dat", "Bob,9;2\n---,0;0\n---,0;0");
+    GameLaunch l;
+    l.game = 5;
+    l.player = 6;
+    ASSERT_TRUE(openFromSelection(l));
+    ASSERT_TRUE(h->advanceUntil([&] { return layoutShown() != 0; }, 5000));
+    const int n = int(speakers().size());
+    EXPECT_EQ(playToLastMount(), n);
+    ASSERT_TRUE(h->advanceUntil([&] { return winPictureShown(); }, 10000));
+    EXPECT_EQ(numberShownIn(g.hra5Skore), 5 * n - 8);
+    // Left by itself 9000 ms after the win began.
+    const double t = plat::nowMs();
+    ASSERT_TRUE(h->advanceUntil([&] { return selectionOpened(t); }, 9000));
+    EXPECT_EQ(recordsFile(1, 5), "Bob,9;2\n---,0;0\n---,0;0");
+}
+
+}  // namespace
+}  // namespace wordnauts::testing
