@@ -123,6 +123,7 @@ protected:
                 for (int k = 1; k <= 6; ++k)
                     h->move(grip.x + (finger.x - grip.x) * k / 6, grip.y + (finger.y - grip.y) * k / 6);
                 h->release(finger.x, finger.y);
+                h->advance(50);
                 return true;
             }
         }
@@ -294,6 +295,221 @@ TEST_F(Hra5Test, TheGuestWinsButTheRecordsStayAsTheyWere) {
     const double t = plat::nowMs();
     ASSERT_TRUE(h->advanceUntil([&] { return selectionOpened(t); }, 9000));
     EXPECT_EQ(recordsFile(1, 5), "Bob,9;2\n---,0;0\n---,0;0");
+}
+
+// A drag under way when the back key leaves the game: the wheel goes with the clean-up while
+// it holds the touch focus, no focus stays behind, and the rest of that touch moves nothing on
+// the game selection.
+TEST_F(Hra5Test, ADragCutShortByTheBackKeyLeavesNothingBehind) {
+    startModule();
+    GameLaunch l;
+    l.game = 5;
+    ASSERT_TRUE(openFromSelection(l));
+    ASSERT_TRUE(h->advanceUntil([&] { return layoutShown() != 0; }, 5000));
+    h->advance(2100);  // past the lock
+    const auto wheel = g.hra5MalaKola->child(0);
+    const Point c = centre(wheel->contentBounds());
+    h->press(c.x, c.y);
+    h->move(c.x, c.y - 100);
+    ASSERT_EQ(plat::focus(), wheel);
+    const double t = plat::nowMs();
+    h->key("back");
+    EXPECT_TRUE(selectionOpened(t));
+    EXPECT_EQ(plat::focus(), nullptr);
+    EXPECT_TRUE(wheel->isRemoved());
+    EXPECT_EQ(g.hra5MalaKola->numChildren(), 0u);
+    EXPECT_EQ(g.hra5VelkaKola->numChildren(), 0u);
+    h->advance(3000);  // the selection's own start sounds
+    const auto mark = traceMark();
+    const int letters = nastaveni.pismena();
+    // Over the letters slider, then lifted over tile 1.
+    h->move(783, 570);
+    h->move(849, 570);
+    const auto tile = g.gamesDlazdice->child(0)->contentBounds();
+    h->move(centre(tile).x, centre(tile).y);
+    h->release(centre(tile).x, centre(tile).y);
+    h->advance(500);
+    // Only the selection's music goes on (it restarts at once here, its file being missing).
+    for (const auto& f : soundsSince(mark))
+        if (f != "menuBack.ogg") ADD_FAILURE() << "played " << f;
+    EXPECT_TRUE(consoleLinesWith("kategorie: ", mark).empty());
+    EXPECT_EQ(nastaveni.pismena(), letters);
+    EXPECT_EQ(plat::focus(), nullptr);
+}
+
+TEST_F(Hra5Test, TheBackKeyWaitsForTheLockThenLeavesWithoutRecords) {
+    startModule();
+    writeDoc("tab1_5.dat", "Bob,9;2\n---,0;0\n---,0;0");
+    GameLaunch l;
+    l.game = 5;
+    ASSERT_TRUE(openFromSelection(l));
+    ASSERT_TRUE(h->advanceUntil([&] { return layoutShown() != 0; }, 5000));
+    h->advance(1500);  // the key is armed, the lock still holds
+    double t = plat::nowMs();
+    h->key("back");
+    EXPECT_FALSE(selectionOpened(t));
+    EXPECT_NE(layoutShown(), 0);
+    // The back button is locked too and lets the touch through to the background.
+    h->tap(960, 50);
+    EXPECT_EQ(soundsWithPrefix("button.mp3", t), 0);
+    EXPECT_FALSE(selectionOpened(t));
+    h->advance(600);
+    // During a mount spin.
+    const auto all = speakers();
+    Point p{};
+    ASSERT_TRUE(clearPoint(all, 0, p));
+    const std::string word = tapSpeaker(p);
+    ASSERT_TRUE(dragWheel(word, p));
+    ASSERT_EQ(g.hra5NasazenaKola->numChildren(), 1u);
+    t = plat::nowMs();
+    h->key("back");
+    EXPECT_TRUE(selectionOpened(t));
+    EXPECT_EQ(g.hra5NasazenaKola->numChildren(), 0u);
+    EXPECT_EQ(g.hryHorni->numChildren(), 0u);
+    h->advance(5000);
+    EXPECT_EQ(recordsFile(1, 5), "Bob,9;2\n---,0;0\n---,0;0");
+    EXPECT_TRUE(consoleLinesWith("rekordy: ").empty());
+}
+
+// The drop cases on the machine itself, read from the screen: a centre on a box's edge and
+// a mounted peg's spot go home silently and keep the multiplier, a wheel of another word is
+// refused with the buzz and resets it, a cancelled drag keeps it, and in an overlap the
+// speaker drawn first (the lower peg) decides.
+TEST_F(Hra5Test, DropsAreJudgedAgainstTheSpeakersThatShow) {
+    startModule();
+    GameLaunch l;
+    l.game = 5;
+    // A layout whose speakers overlap somewhere.
+    size_t lower = 0, upper = 0;
+    Point overlapAt{};
+    for (int tries = 0; tries < 12; ++tries) {
+        ASSERT_TRUE(openFromSelection(l));
+        ASSERT_TRUE(h->advanceUntil([&] { return layoutShown() != 0; }, 5000));
+        h->advance(2100);
+        const auto all = speakers();
+        for (size_t i = 0; i < all.size() && upper == 0; ++i)
+            for (size_t j = i + 1; j < all.size() && upper == 0; ++j) {
+                const plat::Bounds both{std::max(all[i].xMin, all[j].xMin), std::max(all[i].yMin, all[j].yMin),
+                                        std::min(all[i].xMax, all[j].xMax), std::min(all[i].yMax, all[j].yMax)};
+                if (both.xMin < both.xMax && both.yMin < both.yMax) {
+                    lower = i;
+                    upper = j;
+                    overlapAt = centre(both);
+                }
+            }
+        if (upper) break;
+        h->tap(960, 50);
+    }
+    ASSERT_GT(upper, 0u);
+    auto all = speakers();
+    Point p{}, q{};
+    ASSERT_TRUE(clearPoint(all, lower, p));
+    ASSERT_TRUE(clearPoint(all, upper, q));
+    const std::string lowerWord = tapSpeaker(p);
+    const std::string upperWord = tapSpeaker(q);
+    ASSERT_NE(lowerWord, upperWord);
+    // The glow follows the last tap.
+    EXPECT_FALSE(g.hra5Zhaveni->child(lower)->isVisible);
+    EXPECT_TRUE(g.hra5Zhaveni->child(upper)->isVisible);
+    EXPECT_TRUE(std::dynamic_pointer_cast<plat::FrameAnim>(g.hra5Zhaveni->child(upper))->isPlaying());
+
+    double t = plat::nowMs();
+    ASSERT_TRUE(dragWheel(upperWord, overlapAt));
+    EXPECT_EQ(soundsWithPrefix("hra5_KO.mp3", t), 1) << "the lower peg decides";
+    ASSERT_TRUE(dragWheel(lowerWord, overlapAt));  // right: 1 point, multiplier 2
+    EXPECT_EQ(soundsWithPrefix("hra5_OK", t), 1);
+    all = speakers();
+    // Where the lower peg's speaker stood, only the upper one still counts.
+    t = plat::nowMs();
+    ASSERT_TRUE(dragWheel(upperWord, overlapAt));  // right: 2 points, multiplier 4
+    EXPECT_EQ(soundsWithPrefix("hra5_OK", t), 1);
+    EXPECT_FALSE(g.hra5Zhaveni->child(upper)->isVisible) << "mounting on the glowing peg stops its glow";
+
+    // The next speaker: its box's left edge, then a mounted peg's spot, then a cancelled drag.
+    all = speakers();
+    ASSERT_FALSE(all.empty());
+    size_t i = 0;
+    Point r{};
+    while (i < all.size() && !clearPoint(all, i, r)) ++i;
+    ASSERT_LT(i, all.size());
+    const std::string word = tapSpeaker(r);
+    bool edgeAlone = true;
+    const Point edge{all[i].xMin, r.y};
+    for (size_t j = 0; j < all.size(); ++j)
+        if (j != i && holds(all[j], edge)) edgeAlone = false;
+    t = plat::nowMs();
+    if (edgeAlone) {
+        ASSERT_TRUE(dragWheel(word, edge));
+        EXPECT_EQ(wheelsShowing(word).size(), 1u) << "home again";
+    }
+    ASSERT_TRUE(dragWheel(word, overlapAt));
+    EXPECT_EQ(wheelsShowing(word).size(), 1u) << "home again";
+    EXPECT_EQ(soundsWithPrefix("hra5_KO.mp3", t), 0);
+    EXPECT_EQ(soundsWithPrefix("hra5_OK", t), 0);
+    const auto w = wheelsShowing(word).front();
+    const Point home = centre(w->contentBounds());
+    h->press(home.x, home.y);
+    h->move(r.x, r.y);
+    h->cancel(r.x, r.y);
+    EXPECT_EQ(plat::focus(), nullptr);
+    EXPECT_NEAR(centre(w->contentBounds()).x, home.x, 1e-9);
+    EXPECT_EQ(w->alpha, 1);
+    EXPECT_EQ(soundsWithPrefix("hra5_KO.mp3", t), 0);
+    ASSERT_TRUE(dragWheel(word, r));  // right: 4 points
+    h->advance(3000);
+    EXPECT_EQ(numberShownIn(g.hra5Skore), 1 + 2 + 4);
+}
+
+// One active word: every peg says it, so every wheel fits every peg, and each wheel keeps its
+// own picture wherever it is mounted.
+TEST_F(Hra5Test, PegsWithTheSameWordTakeEachOthersWheels) {
+    std::string flags;
+    for (int i = 1; i <= 40; ++i) flags += std::string(i == 4 ? "T" : "F") + (i < 40 ? "\n" : "");
+    startModule();
+    writeDoc("slova1.dat", flags);  // only "Big"
+    GameLaunch l;
+    l.game = 5;
+    ASSERT_TRUE(openFromSelection(l));
+    ASSERT_TRUE(h->advanceUntil([&] { return layoutShown() != 0; }, 5000));
+    const int n = int(speakers().size());
+    // Every wheel in turn onto the last speaker that shows.
+    for (int k = 0; k < n; ++k) {
+        const auto all = speakers();
+        ASSERT_FALSE(all.empty());
+        Point p{};
+        size_t i = all.size();
+        while (i > 0 && !clearPoint(all, i - 1, p)) --i;
+        ASSERT_GT(i, 0u);
+        EXPECT_EQ(tapSpeaker(p), "big");
+        const auto wheels = wheelsShowing("big");
+        ASSERT_EQ(int(wheels.size()), n - k);
+        const std::string small = pictureOf(wheels.front());
+        const double t = plat::nowMs();
+        ASSERT_TRUE(dragWheel("big", p));
+        EXPECT_EQ(soundsWithPrefix("hra5_OK", t), 1);
+        const auto mounted = g.hra5NasazenaKola->child(g.hra5NasazenaKola->numChildren() - 1);
+        EXPECT_EQ(mounted->label(), "hra5Kolo" + small.substr(std::string("hra5KoloMale").size()));
+        EXPECT_NEAR(centre(mounted->contentBounds()).x, (all[i - 1].xMin + 50), 1e-6);
+    }
+    ASSERT_TRUE(h->advanceUntil([&] { return !consoleLinesWith("rekordy: ").empty(); }, 6000));
+    EXPECT_EQ(numberShownIn(g.hra5Skore), 5 * n - 8);
+}
+
+TEST_F(Hra5Test, ASpeakerTapCutsTheIntroductionAndNoMusicFollows) {
+    startModule();
+    launch(5);
+    h->advance(200);
+    const auto all = speakers();
+    Point p{};
+    ASSERT_TRUE(clearPoint(all, 0, p));
+    EXPECT_FALSE(tapSpeaker(p).empty());
+    h->advance(kHra5UvodMs + 500);
+    EXPECT_EQ(soundsWithPrefix("hra5_hudba.ogg"), 0);
+
+    startModule();
+    launch(5);
+    h->advance(kHra5UvodMs + 100);
+    EXPECT_EQ(soundStarts(1, "hra5_hudba.ogg"), 1);
 }
 
 }  // namespace
