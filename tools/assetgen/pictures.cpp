@@ -200,6 +200,12 @@ void drawGearPicture(Pen& pen, const PictureEntry& e, const DrawContext&) {
     const Box b = whole(e);
     pen.gear(b.u(0.5), b.v(0.5), b.minSide() / 2 - 0.5, e.params.number("teeth", 10), colourOf(e),
              e.params.number("hole") == 1, 0);
+    // A pale plate across the hub, for a word printed on the wheel.
+    if (e.params.text("hub") == "plate") {
+        const double w = b.w * 0.8, h = b.h * 0.4;
+        pen.roundRect(b.u(0.5) - w / 2, b.v(0.5) - h / 2, w, h, h / 2);
+        pen.paint(kCream);
+    }
 }
 
 void drawAxle(Pen& pen, const PictureEntry& e, const DrawContext&) {
