@@ -418,8 +418,10 @@ TEST_F(FrameTest, IntroductionEndStartsTheGamesMusicAndPlayWhereTheGameBeginsThe
         bool began = false;
         const double t = plat::nowMs();
         game.introduction([&](const plat::AudioEvent& e) { game.afterIntroduction(e, [&] { began = true; }); });
-        h->advance(100);  // the test assets have no introductions: they end at once, by themselves
-        EXPECT_GE(soundStarts(1, r.music, t), 1);  // missing here, so it loops at once
+        // Game 5's introduction lasts kHra5UvodMs; the others are missing and end at once, by
+        // themselves.
+        h->advance(kHra5UvodMs + 100);
+        EXPECT_GE(soundStarts(1, r.music, t), 1);
         EXPECT_EQ(began, r.plays);
         game.life().end();
     }
