@@ -1,5 +1,7 @@
 // A turn: the face wakes and speaks the target, the lids open and show their words, the child
 // taps a lid; the judging, the word said again, and what follows a right answer's badge.
+#include <cctype>
+
 #include "games/frame/ramec.h"
 #include "games/hra3/hra3.h"
 #include "shell/bursts.h"
@@ -31,6 +33,14 @@ std::shared_ptr<plat::FrameAnim>& klip(StavOblicej s) {
         case StavOblicej::KO: break;
     }
     return hra3.oblicej[3];
+}
+
+bool ctouSeStejne(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
 }
 
 void mluviStoji() {
@@ -136,7 +146,10 @@ bool hra3PokliceTouch(plat::TouchEvent& e, int id) {
 void hra3Vyhodnoceni(int id, double x, double y) {
     hra3NastavButt(false);
     plat::timerCancel(hra3.krokTimer);
-    if (vicko(id).indSlovo == hra3.cil) {
+    // Positions decide; a pool topped up with repeats of too few words can show the target's
+    // word on another lid as well, and that lid is right too.
+    const int pozice = vicko(id).indSlovo;
+    if (pozice == hra3.cil || ctouSeStejne(hra3.slovo(pozice), ciloveSlovo())) {
         nastavEfekt(x, y);
         hra3UkazOblicej(StavOblicej::OK);
         spustPochvalu(zivot().sound(hra3PrectiSlovoZnovu));

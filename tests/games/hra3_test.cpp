@@ -396,6 +396,29 @@ TEST_F(Hra3Test, MachinePartsPlayWithTheirSoundsWhenTappedAndByThemselves) {
     EXPECT_GT(plat::nowMs() - start, 10000);
 }
 
+TEST_F(Hra3Test, APoolOfOneWordStillPlaysAndAnyLidShowingItIsRight) {
+    // Only hand-edited word files leave so few words: the pool is topped up with repeats.
+    startModule();
+    std::string flags = "T";
+    for (int i = 1; i < 40; ++i) flags += "\nF";
+    writeDoc("slova1.dat", flags);
+    GameLaunch l;
+    l.game = 3;
+    ASSERT_TRUE(openFromSelection(l));
+    for (int turn = 1; turn <= 3; ++turn) {
+        SCOPED_TRACE(turn);
+        ASSERT_TRUE(waitForWords());
+        const auto words = lidWords();
+        ASSERT_EQ(words.size(), 3u);
+        // Every lid shows the one word; the leftmost is as right as any.
+        const double t = plat::nowMs();
+        h->tap(words[0].x, words[0].y);
+        h->advance(100);
+        EXPECT_EQ(soundsWithPrefix("ok", t), 1);
+        EXPECT_EQ(soundStarts(2, "globalKO.mp3", t), 0);
+    }
+}
+
 TEST_F(Hra3Test, LettersShowInTheChosenCase) {
     startGame(2, 1);
     for (const auto& w : lidWords()) {
