@@ -461,7 +461,8 @@ TEST_F(Hra5Test, DropsAreJudgedAgainstTheSpeakersThatShow) {
 }
 
 // One active word: every peg says it, so every wheel fits every peg, and each wheel keeps its
-// own picture wherever it is mounted.
+// own picture, direction and speed wherever it is mounted. The score shown catches up with a
+// right drop only when its badge lands.
 TEST_F(Hra5Test, PegsWithTheSameWordTakeEachOthersWheels) {
     std::string flags;
     for (int i = 1; i <= 40; ++i) flags += std::string(i == 4 ? "T" : "F") + (i < 40 ? "\n" : "");
@@ -471,7 +472,9 @@ TEST_F(Hra5Test, PegsWithTheSameWordTakeEachOthersWheels) {
     l.game = 5;
     ASSERT_TRUE(openFromSelection(l));
     ASSERT_TRUE(h->advanceUntil([&] { return layoutShown() != 0; }, 5000));
+    const auto layout = vyberSchema(layoutShown());
     const int n = int(speakers().size());
+    std::vector<size_t> recordOfMounted;  // by the home place the wheel came from
     // Every wheel in turn onto the last speaker that shows.
     for (int k = 0; k < n; ++k) {
         const auto all = speakers();
@@ -484,15 +487,36 @@ TEST_F(Hra5Test, PegsWithTheSameWordTakeEachOthersWheels) {
         const auto wheels = wheelsShowing("big");
         ASSERT_EQ(int(wheels.size()), n - k);
         const std::string small = pictureOf(wheels.front());
+        const Point home = centre(wheels.front()->contentBounds());
         const double t = plat::nowMs();
         ASSERT_TRUE(dragWheel("big", p));
         EXPECT_EQ(soundsWithPrefix("hra5_OK", t), 1);
         const auto mounted = g.hra5NasazenaKola->child(g.hra5NasazenaKola->numChildren() - 1);
         EXPECT_EQ(mounted->label(), "hra5Kolo" + small.substr(std::string("hra5KoloMale").size()));
         EXPECT_NEAR(centre(mounted->contentBounds()).x, (all[i - 1].xMin + 50), 1e-6);
+        for (size_t r = 0; r < layout.size(); ++r)
+            if (std::abs(layout[r].sX1 - home.x) < 1e-6 && std::abs(layout[r].sY1 - 160 - home.y) < 1e-6)
+                recordOfMounted.push_back(r);
+        if (k == 0) {
+            EXPECT_EQ(numberShownIn(g.hra5Skore), 0);
+            h->advance(2000);
+            EXPECT_EQ(numberShownIn(g.hra5Skore), 0) << "the badge is still in flight";
+            h->advance(600);
+            EXPECT_EQ(numberShownIn(g.hra5Skore), 1);
+        }
     }
-    ASSERT_TRUE(h->advanceUntil([&] { return !consoleLinesWith("rekordy: ").empty(); }, 6000));
+    ASSERT_EQ(int(recordOfMounted.size()), n);
+    const auto mark = traceMark();
+    ASSERT_TRUE(h->advanceUntil([&] { return !consoleLinesWith("rekordy: ", mark).empty(); }, 6000));
     EXPECT_EQ(numberShownIn(g.hra5Skore), 5 * n - 8);
+    const double begun = plat::nowMs();
+    h->advance(1000);
+    const double ms = plat::nowMs() - begun;
+    for (size_t m = 0; m < recordOfMounted.size(); ++m) {
+        const auto& rec = layout[recordOfMounted[m]];
+        const double turn = 6000 / rec.rychlost;
+        EXPECT_NEAR(g.hra5NasazenaKola->child(m)->rotation, 360.0 * rec.smer * ms / turn, 3) << "wheel " << m + 1;
+    }
 }
 
 TEST_F(Hra5Test, ASpeakerTapCutsTheIntroductionAndNoMusicFollows) {
