@@ -38,7 +38,6 @@ struct Klip {
     const char* predpona;
     int snimku;
 };
-enum class Oblicej { Probuzeni = 1, Mluvi, OK, KO };
 constexpr std::array<Klip, 4> kKlipy{{
     {"hra3Probuzeni", 6},
     {"hra3Mluvi", 9},

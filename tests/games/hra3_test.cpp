@@ -206,8 +206,11 @@ TEST_F(Hra3Test, BothLevelsToTheWinAndBackToTheSelection) {
                 EXPECT_EQ(soundsWithPrefix("nextLevel", t), 1);
             }
         }
+        // The score goes in when the twelfth badge has landed, not before.
+        h->advance(2000);
+        EXPECT_EQ(recordsFile(1, 3), recordsBefore);
         // 1, 2, then the wrong lid: 1, 2, 4, and 5 seven times.
-        h->advance(2600);
+        h->advance(600);
         EXPECT_EQ(scoreShown(), 45);
         if (run.stored) {
             EXPECT_EQ(recordsFile(1, 3), "Ann,45;3\n---,0;0\n---,0;0");
