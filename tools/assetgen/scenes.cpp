@@ -524,6 +524,11 @@ void drawRays(Pen& pen, const PictureEntry& e, const DrawContext&) {
 
 void drawWin(Pen& pen, const PictureEntry& e, const DrawContext&) {
     const Box b = whole(e);
+    // A win picture that must hide the game under it stands on a screen-wide backdrop.
+    if (e.params.has("backdrop")) {
+        pen.roundRect(0, 0, b.w, b.h, 0);
+        pen.paintFlat(mix(colourNamed(e.params.text("backdrop")), kCream, 0.45));
+    }
     drawRays(pen, e, {});
     pen.roundRect(b.w * 0.2, b.h * 0.12, b.w * 0.6, b.h * 0.76, 50);
     pen.paint(colourNamed(e.params.text("color", "green")), 0.95);
