@@ -4,6 +4,7 @@
 
 #include "games/hra1/hra1.h"
 #include "games/hra3/hra3.h"
+#include "games/hra4/hra4.h"
 #include "games/hra5/hra5.h"
 #include "games/hra6/hra6.h"
 
@@ -29,7 +30,8 @@ const std::array<GameRow, 6> kGames{{
     {.frame = {.cislo = 4, .pozadi = "hra4Back.jpg", .uvod = "hra4_uvod.mp3", .hudba = "hra4_hudba.ogg",
          .hraPoUvodu = false, .pozadiHvezdy = true, .padMs = 1000, .pristaniX = 530, .pristaniY = 30,
          .klicCekaNaZakaz = false, .vypinaVolnyKanal = true, .maBody = true,
-         .pravidloTrojice = true, .vseMale = false}},
+         .pravidloTrojice = true, .vseMale = false},
+     .start = spustHru4, .cleanUp = uklidHru4, .reset = nastavStavHry4},
     // The layout number completes game 5's background name.
     {.frame = {.cislo = 5, .pozadi = "hra5Back", .uvod = "hra5_uvod.mp3", .hudba = "hra5_hudba.ogg",
          .hraPoUvodu = false, .pozadiHvezdy = true, .padMs = 1000, .pristaniX = 130, .pristaniY = 30,

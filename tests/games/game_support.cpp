@@ -24,6 +24,7 @@ const std::string& assetsDir() {
         {"test_mluveni.mp3", kMluveniMs}, {"players_warning.mp3", kVarovaniMs},
         {"hra5_uvod.mp3", kHra5UvodMs},   {"hra5_konec.mp3", kHra5KonecMs},
         {"hra5_cvrcek.mp3", 400},          {"hra5_hudba.ogg", kHudbaMs},
+        {"hra4_open.mp3", kHra4DvereMs},  {"hra4_sirena.mp3", kHra4SirenaMs},
     };
     static const std::string dir = soundsFolder("games-assets", sounds);
     return dir;

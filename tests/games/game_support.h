@@ -23,6 +23,8 @@ constexpr double kMluveniMs = 400;    // "test_mluveni.mp3", a speech sound of a
 constexpr double kVarovaniMs = 700;   // "players_warning.mp3"
 constexpr double kHra5UvodMs = 1500;  // "hra5_uvod.mp3"
 constexpr double kHra5KonecMs = 3000; // "hra5_konec.mp3", shorter than game 5's 9000 ms win
+constexpr double kHra4DvereMs = 500;    // "hra4_open.mp3"
+constexpr double kHra4SirenaMs = 2000;  // "hra4_sirena.mp3"
 
 // How a game is launched from the game selection, as a child and a parent set it up.
 struct GameLaunch {

@@ -1,0 +1,134 @@
+#include "games/hra4/hra4.h"
+
+#include "games/frame/ramec.h"
+#include "games/hra4/hra4_hodnoty.h"
+#include "games/hra4/hra4_pravidla.h"
+#include "shell/sound.h"
+#include "shell/state.h"
+
+namespace wordnauts {
+
+using namespace hra4hodnoty;
+
+namespace {
+
+void uklidStav() {
+    zakaz.reset();
+    if (hra4.konvoj) {
+        for (const auto& t : aktTrans) plat::transitionCancel(t);
+        aktTrans.clear();
+    }
+    plat::timerCancel(hra4.hra4Timer);
+    plat::timerCancel(hra4.opakujTimer);
+    for (auto& t : hra4.hra4AutaTrans) plat::transitionCancel(t);
+    hra4 = {};
+}
+
+std::shared_ptr<plat::FrameAnim> vytvorListu(const Lista& l) {
+    auto a = plat::newFrameAnim(g.scena, {{l.obrazek1, kListaW, kListaH}, {l.obrazek2, kListaW, kListaH}});
+    a->xScale = a->yScale = hra_konst;
+    a->x = l.x;
+    a->y = l.y;
+    a->showFrame(1);
+    return a;
+}
+
+}  // namespace
+
+GameSkeleton& hra4Hra = *new GameSkeleton({
+    .number = 4,
+    .groups = {&Skupiny::hra4Znacky, &Skupiny::hra4Ovladani, &Skupiny::hra4Animace, &Skupiny::hra4Dvere,
+               &Skupiny::hra4Repra, &Skupiny::hra4Stats},
+    .factories = {{kSheety.begin(), kSheety.end()}},
+    .ownCleanUp = uklidStav,
+});
+Hra4Stav& hra4 = *new Hra4Stav;
+// Created only when none is held: a tap-exit of the win keeps it for the next start.
+plat::FactoryRef& hra4Sprity = hra4Hra.factory(0);
+
+void nastavStavHry4() {
+    hra4Hra.reset();
+    hra4 = {};
+}
+
+void spustHru4() {
+    hra4Hra.begin();
+    hra4 = {};
+    hra4Hra.createFactories();
+    if (!hra4Hra.takePool(kDveri)) return;
+    hra4.pozadi = hra4Hra.background();
+    hra4.listaHorni = vytvorListu(kListaHorni);
+    hra4.listaDolni = vytvorListu(kListaDolni);
+    hra4Hra.backButton(g.hra4Ovladani);
+    hra4.body.nuluj();
+    hra4.hra4ReproDvere = hra4.hra4ReproPoradi = hra4.hra4ZvoleneDvere = 0;
+    hra4.hra4Pokusy = 0;
+    hra4.hra4Zbyva = kDveri;
+    hra4VytvorStats();
+    hra4VytvorAnimace();
+    hra4Hra.introduction(hra4Zacni);
+    hra4VylosujSlova();
+    hra4OtevriDvere();
+    hra4.hra4Timer = hra4Hra.life().timer(kPametMs, hra4ZavriDvere);
+    hra4AddKeyBack();
+}
+
+void uklidHru4() { hra4Hra.cleanUp(); }
+
+void hra4AddKeyBack() { hra4Hra.armBackKey(); }
+
+void hra4KeyBackTouch() { hra4Hra.back(); }
+
+// The play began with the doors; the introduction's end brings only the music.
+void hra4Zacni(const plat::AudioEvent& e) { hra4Hra.afterIntroduction(e, {}); }
+
+void hra4PrictiBody() { hra4.body.pricti(hra4Hra.life(), hra4Hra.frame(), hra4PresunMulti); }
+
+void hra4PresunMulti(const plat::ObjPtr& badge) {
+    BodyHry::presun(hra4Hra.life(), hra4Hra.frame(), badge, hra4ZmizMulti);
+    if (hra4.hra4Zbyva > 0) {
+        hra4NastavAktivni(kAktivniRepra);
+        hra4NastavButtRepro(true);
+        return;
+    }
+    zapisSkore(hra4Hra.frame(), hra4.body.skore());
+    hra4NastavAktivni(kAktivniNic);
+    hra4UklidWin();
+}
+
+void hra4ZmizMulti(const plat::ObjPtr& badge) {
+    BodyHry::zmiz(badge);
+    hra4AktualizujSkore();
+}
+
+void hra4VytvorStats() {
+    const auto pokusy = cifryPokusu(0);
+    hra4.pokusyCitace.postav(g.hra4Stats, {{kPokusyCitace[0].x, kPokusyCitace[0].y}, {kPokusyCitace[1].x, kPokusyCitace[1].y}},
+                             kPokusyMeritko, kPokusyCifra, {pokusy[0], pokusy[1]});
+    hra4.zbyvaCitac.postav(g.hra4Stats, {{kZbyvaCitac.x, kZbyvaCitac.y}}, kPokusyMeritko, kPokusyCifra,
+                           {hra4.hra4Zbyva});
+    std::array<MistoCitace, 3> mista;
+    for (size_t i = 0; i < mista.size(); ++i) mista[i] = {kSkoreCitace[i].x, kSkoreCitace[i].y};
+    hra4.skoreCitac.postav(g.hra4Stats, mista, kSkoreMeritko, kSkoreCifra, hra4.body.skore());
+}
+
+void hra4AktualizujSkore() { hra4.skoreCitac.aktualizuj(hra4.body.skore()); }
+
+void hra4AktualizujPokusy() {
+    const auto c = cifryPokusu(hra4.hra4Pokusy);
+    hra4.pokusyCitace.aktualizuj({c[0], c[1]});
+}
+
+void hra4AktualizujZbyva() { hra4.zbyvaCitac.aktualizuj({hra4.hra4Zbyva}); }
+
+Hra4Dvere* Hra4Stav::dvereId(int id) {
+    if (id < 1 || id > int(dvere.size())) return nullptr;
+    return &dvere[size_t(id - 1)];
+}
+
+Hra4Repro* Hra4Stav::reproNa(int poradi) {
+    if (poradi < 1 || poradi > int(repra.size())) return nullptr;
+    return &repra[size_t(poradi - 1)];
+}
+
+}  // namespace wordnauts
