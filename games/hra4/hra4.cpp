@@ -110,6 +110,11 @@ void hra4VytvorStats() {
     std::array<MistoCitace, 3> mista;
     for (size_t i = 0; i < mista.size(); ++i) mista[i] = {kSkoreCitace[i].x, kSkoreCitace[i].y};
     hra4.skoreCitac.postav(g.hra4Stats, mista, kSkoreMeritko, kSkoreCifra, hra4.body.skore());
+    // All six counters first, then their digits in the same order.
+    std::vector<plat::ObjPtr> cifry;
+    for (const auto& o : g.hra4Stats->children())
+        if (std::dynamic_pointer_cast<plat::Text>(o)) cifry.push_back(o);
+    for (const auto& c : cifry) g.hra4Stats->insert(c);
 }
 
 void hra4AktualizujSkore() { hra4.skoreCitac.aktualizuj(hra4.body.skore()); }

@@ -214,6 +214,18 @@ TEST_F(Hra4Test, TheSceneAsItOpens) {
     EXPECT_EQ(h->findPicture("hra4Back.jpg").size(), 1u);
     EXPECT_EQ(h->findPicture("hra4ReproStat.png").size(), 5u);
     EXPECT_EQ(counters(), "00 000 5");
+    // Six counters (attempts, words to find, score), then their digits in the same order.
+    ASSERT_EQ(g.hra4Stats->numChildren(), 12u);
+    const double xs[] = {105, 152, 800, 463, 501, 539};
+    for (size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const auto counter = g.hra4Stats->child(i);
+        const auto digit = g.hra4Stats->child(i + 6);
+        EXPECT_STREQ(counter->kind(), "frames");
+        EXPECT_STREQ(digit->kind(), "text");
+        EXPECT_DOUBLE_EQ(counter->x, xs[i]);
+        EXPECT_DOUBLE_EQ(digit->x, counter->x + counter->contentWidth() / 2);
+    }
     EXPECT_EQ(g.hra4Animace->numChildren(), 8u);  // two lights, six cars
     EXPECT_EQ(soundStarts(3, "hra4_open.mp3"), 1);
 }

@@ -517,10 +517,24 @@ void drawStrip(Pen& pen, const PictureEntry& e, const DrawContext&) {
     const double m = pen.line;
     pen.roundRect(m, m, b.w - 2 * m, b.h - 2 * m, b.h * 0.25);
     pen.paint(lit ? lighter(c, 0.1) : mix(c, colourNamed("grey"), 0.6));
+    // Slots where the strip's items stand, when the strip says where (first, step and width
+    // in pixels); else evenly spread.
+    const int step = e.params.number("step");
     for (int i = 0; i < slots; ++i) {
+        const Rgb slot = lit ? lighter(c, 0.5) : darker(c, 0.3);
+        if (step > 0) {
+            const double w = e.params.number("slotw", step - 10);
+            const double x = e.params.number("first") + i * step;
+            if (e.params.number("round") == 1)
+                pen.ellipse(x + w / 2, b.v(0.5), w / 2 - 4, b.h * 0.44);
+            else
+                pen.roundRect(x + 6, b.v(0.1), w - 12, b.h * 0.8, 16);
+            pen.paintFlat(slot);
+            continue;
+        }
         const double x = 10 + i * ((b.w - 20) / slots);
         pen.roundRect(x + 8, b.v(0.12), (b.w - 20) / slots - 16, b.h * 0.76, 16);
-        pen.paintFlat(lit ? lighter(c, 0.5) : darker(c, 0.3));
+        pen.paintFlat(slot);
     }
     const int lamps = static_cast<int>(b.w / 40);
     for (int i = 0; i < lamps; ++i) {
