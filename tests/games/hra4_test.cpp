@@ -438,5 +438,42 @@ TEST_F(Hra4Test, LeavingWithinTheSecondAfterAWrongDoorBringsNoLoudspeakerBack) {
     EXPECT_EQ(counters(), "00 000 5");
 }
 
+
+TEST_F(Hra4Test, FromAHundredAttemptsTheTensCounterShowsTheTens) {
+    startModule();
+    chooseAndWatchTheDoorsOpen();
+    rememberDoors();
+    ASSERT_TRUE(h->advanceUntil([&] { return doorsShut(); }, 9000));
+    for (int i = 1; i <= 100; ++i) {
+        SCOPED_TRACE(i);
+        Point speaker;
+        std::string wrong;
+        playOneWrong(speaker, wrong);
+        h->advance(kHra4DvereMs + 100 + 1000);
+        if (i == 99) {
+            EXPECT_EQ(counters(), "99 000 5");
+        }
+    }
+    EXPECT_EQ(counters(), "100 000 5");  // tens "10", units "0"
+    playOneRight();
+    EXPECT_EQ(counters(), "101 000 4");
+}
+
+TEST_F(Hra4Test, CapitalsOnTheDoorsAndTheSpokenWordIsTheDoorsWord) {
+    startModule();
+    launchAs.letterCase = 1;
+    chooseAndWatchTheDoorsOpen();
+    rememberDoors();
+    for (const auto& [word, at] : doors) {
+        std::string upper = word;
+        for (auto& c : upper)
+            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        EXPECT_EQ(word, upper);
+    }
+    ASSERT_TRUE(h->advanceUntil([&] { return doorsShut(); }, 9000));
+    for (int i = 0; i < 5; ++i) playOneRight();
+    EXPECT_EQ(counters(), "05 017 0");
+}
+
 }  // namespace
 }  // namespace wordnauts::testing
