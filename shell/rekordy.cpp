@@ -1,7 +1,6 @@
 #include "shell/rekordy.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <optional>
 
@@ -319,28 +318,6 @@ ZaznamHrace zapisHrace(int p, const std::string& jmeno, int hlava, int telo, int
 
 void zjistiHrace() {
     for (int p = 1; p <= kSlotu; ++p) vyberHrace(p);
-}
-
-// ---------------- letter pieces ----------------
-
-std::vector<Pozice> urciSouradnice(int delka) {
-    struct Rada {
-        double prvniX, krok, y;
-    };
-    // Home places of the letter pieces by word length 3..8.
-    static constexpr std::array<Rada, 6> kRady{{
-        {80, 310, 470},
-        {89, 220, 470},
-        {68, 192, 470},
-        {70, 150, 470},
-        {55, 137, 470},
-        {108, 103, 490},
-    }};
-    if (delka < 3 || delka > 8) return {};
-    const Rada& r = kRady[size_t(delka - 3)];
-    std::vector<Pozice> out;
-    for (int j = 0; j < delka; ++j) out.push_back({r.prvniX + j * r.krok, r.y});
-    return out;
 }
 
 }  // namespace wordnauts

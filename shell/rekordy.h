@@ -26,7 +26,4 @@ ZaznamHrace vynulujHrace(int p);
 ZaznamHrace zapisHrace(int p, const std::string& jmeno, int hlava, int telo, int nohy);
 void zjistiHrace();
 
-// Home places of the word-pipes game's letter pieces for a word of the given length.
-std::vector<Pozice> urciSouradnice(int delka);
-
 }  // namespace wordnauts

@@ -325,30 +325,5 @@ TEST_F(FilesTest, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(docFiles(), std::vector<std::string>{"hrac1.dat"});
 }
 
-TEST(LetterPieceHomes, RowPerWordLength) {
-    struct Case {
-        int n;
-        double firstX, lastX, y;
-    };
-    const Case cases[] = {
-        {3, 80, 700, 470}, {4, 89, 749, 470}, {5, 68, 836, 470},
-        {6, 70, 820, 470}, {7, 55, 877, 470}, {8, 108, 829, 490},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.n);
-        const auto places = urciSouradnice(c.n);
-        ASSERT_EQ(places.size(), size_t(c.n));
-        EXPECT_EQ(places.front().sX, c.firstX);
-        EXPECT_EQ(places.back().sX, c.lastX);
-        const double step = (c.lastX - c.firstX) / (c.n - 1);
-        for (size_t j = 0; j < places.size(); ++j) {
-            EXPECT_EQ(places[j].sX, c.firstX + double(j) * step);
-            EXPECT_EQ(places[j].sY, c.y);
-        }
-    }
-    EXPECT_EQ(urciSouradnice(4)[2].sX, 529);
-    for (int n : {-1, 0, 2, 9, 20}) EXPECT_TRUE(urciSouradnice(n).empty()) << n;
-}
-
 }  // namespace
 }  // namespace wordnauts::testing

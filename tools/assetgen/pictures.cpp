@@ -282,66 +282,119 @@ void drawCanPicture(Pen& pen, const PictureEntry& e, const DrawContext&) {
     drawCan(pen, {2, 2, b.w - 4, b.h - 4}, e.params.number("full") == 1);
 }
 
-// Pipe pieces carry one letter (the app writes it); end pieces have a flange on their
-// outer side, so a word's pieces join into one pipe.
-void pipeBody(Pen& pen, Box b, const std::string& part, Rgb c, bool slot) {
-    const double m = pen.line;
-    const double flange = b.w * 0.12;
-    pen.roundRect(m, b.v(0.14), b.w - 2 * m, b.h * 0.72, b.h * 0.18);
-    if (slot) {
-        pen.paintFlat(darker(c, 0.45));
-        pen.roundRect(m + b.w * 0.06, b.v(0.24), b.w - 2 * m - b.w * 0.12, b.h * 0.52, b.h * 0.12);
-        pen.paint({0.22, 0.2, 0.32});
+// The word pipe. Its slots, the letter pieces that go into them and the full pipe share one
+// rule: a segment is a rounded tube filling its box (slot height, full width), banded where
+// it carries a flange. A piece is as high as its slot and at least as wide, so a piece that
+// snaps to a slot's corner covers the slot; the rest of a piece's picture is left clear, so
+// the row of pieces at the foot of the screen ends above the screen's edge.
+struct PipePart {
+    double slotH;        // the slot's height, the height of the drawn tube
+    bool left, right;    // flange bands on those sides
+    double band;         // their width
+    double letterShift;  // where the app centres the letter, from the middle of the picture
+    bool square;         // the eight-letter pipe's square slots
+};
+
+PipePart pipePart(int letters, const std::string& part, double w) {
+    PipePart p{125, part == "first" || part == "single", part == "last" || part == "single", 0, 0, false};
+    if (letters == 8) return {84, false, false, 0, 0, true};
+    if (part == "middle") p.slotH = 110;
+    if (letters == 6) {
+        // The app writes the end letters 13 units towards the middle: the band takes twice that.
+        p.band = 26;
+        p.letterShift = part == "first" ? 13 : (part == "last" ? -13 : 0);
     } else {
-        pen.paint(c);
-        pen.shine(b.u(0.12), b.v(0.2), b.w * 0.76, b.h * 0.07);
+        p.band = letters == 7 ? 12 : std::round(w * 0.1);
     }
-    auto flangeAt = [&](double x) {
-        pen.roundRect(x, m, flange, b.h - 2 * m, flange * 0.4);
-        pen.paint(darker(c, 0.1));
-        pen.bolt(x + flange / 2, b.v(0.2), std::max(2.0, flange * 0.16));
-        pen.bolt(x + flange / 2, b.v(0.8), std::max(2.0, flange * 0.16));
+    return p;
+}
+
+constexpr Rgb kPipeHole{0.2, 0.18, 0.3};
+
+// The tube's outline; grow widens it on every side (a piece covers its slot's soft edge).
+void pipeTubePath(Pen& pen, double w, double h, double rightInset, double grow) {
+    const double m = pen.line;
+    pen.roundRect(m - grow, m - grow, w - 2 * m - rightInset + 2 * grow, h - 2 * m + 2 * grow,
+                  std::min(14.0, h * 0.12) + grow);
+}
+
+void pipeBands(Pen& pen, const PipePart& p, double w, Rgb c, double rightInset) {
+    const double m = pen.line;
+    auto band = [&](double x) {
+        pen.roundRect(x, m + 2, p.band, p.slotH - 2 * m - 4, std::min(10.0, p.band * 0.4));
+        pen.paint(darker(c, 0.12));
+        pen.bolt(x + p.band / 2, p.slotH * 0.22, std::max(2.0, p.band * 0.14));
+        pen.bolt(x + p.band / 2, p.slotH * 0.78, std::max(2.0, p.band * 0.14));
     };
-    if (part == "first" || part == "single") flangeAt(m);
-    if (part == "last" || part == "single") flangeAt(b.w - m - flange);
+    if (p.band <= 0) return;
+    if (p.left) band(m + 2);
+    if (p.right) band(w - m - rightInset - 2 - p.band);
 }
 
 void drawPiece(Pen& pen, const PictureEntry& e, const DrawContext&) {
     const Box b = whole(e);
     const int letters = e.params.number("letters", 3);
-    const std::string part = e.params.text("part", "single");
+    const PipePart p = pipePart(letters, e.params.text("part", "single"), b.w);
     const Rgb c = colourNamed(letters % 2 ? "orange" : "sky");
-    if (letters == 8) {
-        pen.roundRect(pen.line, pen.line, b.w - 2 * pen.line, b.h - 2 * pen.line, b.w * 0.2);
-        pen.paint(c);
-        pen.shine(b.u(0.15), b.v(0.1), b.w * 0.5, b.h * 0.08);
-        return;
-    }
-    pipeBody(pen, b, part == "middle" ? "middle" : part, c, false);
-    pen.roundRect(b.u(0.25), b.v(0.26), b.w * 0.5, b.h * 0.48, b.h * 0.1);
-    pen.fill(kCream, 0.9);
+    // Where the app writes the letter: centred, raised 10 (the square pieces not raised).
+    const double lx = b.w / 2 + p.letterShift;
+    const double ly = p.square ? b.h / 2 : b.h / 2 - 10;
+    pipeTubePath(pen, b.w, p.slotH, 0, 2);
+    pen.paint(c);
+    pen.shine(b.u(0.1), p.slotH * 0.1, b.w * 0.8, p.slotH * 0.06);
+    pipeBands(pen, p, b.w, c, 0);
+    const double room = b.w - (p.left ? p.band + 6 : 8) - (p.right ? p.band + 6 : 8);
+    const double pw = std::min(room, 96.0), ph = p.slotH * (p.square ? 0.7 : 0.62);
+    pen.roundRect(lx - pw / 2, ly - ph / 2, pw, ph, ph * 0.2);
+    pen.fill(kCream, 0.92);
 }
 
 void drawSlot(Pen& pen, const PictureEntry& e, const DrawContext&) {
     const Box b = whole(e);
     const int letters = e.params.number("letters", 3);
-    const std::string part = e.params.text("part", "single");
+    const PipePart p = pipePart(letters, e.params.text("part", "single"), b.w);
     const Rgb c = colourNamed("grey");
-    if (letters == 8) {
-        pen.roundRect(pen.line, pen.line, b.w - 2 * pen.line, b.h - 2 * pen.line, b.w * 0.2);
-        pen.paintFlat({0.22, 0.2, 0.32});
-        return;
-    }
-    pipeBody(pen, b, part, c, true);
+    // The plain slots end a little short of their box, so the fifth slot of a five-letter
+    // pipe ends under the full pipe like the others.
+    const double inset = p.square || p.band == 0 || letters > 5 ? 0 : 3;
+    pipeTubePath(pen, b.w, p.slotH, inset, 0);
+    pen.paint(c);
+    pipeBands(pen, p, b.w, c, inset);
+    const double x0 = p.left ? pen.line + p.band + 6 : pen.line + 6;
+    const double x1 = b.w - inset - (p.right ? pen.line + p.band + 6 : pen.line + 6);
+    const double y0 = p.slotH * (p.square ? 0.14 : 0.2);
+    const double y1 = p.slotH * (p.square ? 0.86 : 0.8);
+    pen.roundRect(x0, y0, x1 - x0, y1 - y0, (y1 - y0) * 0.18);
+    pen.paintFlat(kPipeHole);
 }
 
+// The full pipe stands where the slots of every length stood: its tube covers them all,
+// from x 5 to its right edge and from y 2 to 127.
 void drawPipe(Pen& pen, const PictureEntry& e, const DrawContext&) {
     const Box b = whole(e);
-    const bool full = e.params.number("full") == 1;
-    pipeBody(pen, b, "single", full ? colourNamed("green") : colourNamed("grey"), !full);
-    if (full) {
-        for (int i = 0; i < 6; ++i) pen.star(b.u(0.15 + i * 0.14), b.v(0.12), b.h * 0.07, 5, colourNamed("yellow"));
+    if (e.params.number("full") != 1) {
+        // The strip behind the eight square slots.
+        const Rgb c = colourNamed("grey");
+        pipeTubePath(pen, b.w, b.h, 0, 0);
+        pen.paint(c);
+        pipeBands(pen, {b.h, true, true, 14, 0, false}, b.w, c, 0);
+        return;
     }
+    const Rgb c = colourNamed("green");
+    const double top = 2, bottom = 127, left = 3;
+    pen.roundRect(left, top, b.w - left, bottom - top, 12);
+    pen.paint(c);
+    pen.shine(b.u(0.06), top + 8, b.w * 0.88, 8);
+    for (double x : {left, b.w - 40}) {
+        pen.roundRect(x, 0, 40, b.h - 2, 12);
+        pen.paint(darker(c, 0.12));
+        pen.bolt(x + 20, 24, 5);
+        pen.bolt(x + 20, b.h - 28, 5);
+    }
+    // The app writes the word at the middle, its top 30 below the picture's top.
+    pen.roundRect(b.w * 0.12, 22, b.w * 0.76, 92, 24);
+    pen.fill(kCream, 0.92);
+    for (int i = 0; i < 2; ++i) pen.star(b.w * (0.08 + i * 0.84), b.h * 0.5, 12, 5, colourNamed("yellow"));
 }
 
 void drawFace(Pen& pen, const PictureEntry& e, const DrawContext&) {

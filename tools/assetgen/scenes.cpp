@@ -241,6 +241,30 @@ void talkingMachine(Pen& pen, double w, double h) {
     pen.roundRect(634, 98, 62, 20, 7);
     pen.paint(darker(colourNamed("brown"), 0.2));
 }
+// The inside of the word factory's hall (x, y, w, h), seen through the building's opening:
+// a dim back wall with a light, and a floor where the cans roll.
+void factoryHall(Pen& pen, const std::vector<int>& r) {
+    const double x = r[0], y = r[1], w = r[2], h = r[3];
+    cairo_save(pen.cr);
+    cairo_rectangle(pen.cr, x, y, w, h);
+    cairo_clip(pen.cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.36, 0.3, 0.42);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.5, 0.42, 0.5);
+    cairo_rectangle(pen.cr, x, y, w, h);
+    cairo_set_source(pen.cr, g);
+    cairo_fill(pen.cr);
+    cairo_pattern_destroy(g);
+    for (int i = 0; i < 4; ++i) {
+        pen.roundRect(x + 12 + i * w / 4, y + 16, w / 4 - 24, h * 0.3, 8);
+        pen.fill({0.3, 0.25, 0.36});
+    }
+    pen.ellipse(x + w / 2, y + 10, w * 0.12, 10);
+    pen.fill({1, 0.95, 0.7}, 0.9);
+    pen.roundRect(x - 10, y + h * 0.84, w + 20, h * 0.2, 4);
+    pen.paint({0.45, 0.4, 0.4});
+    cairo_restore(pen.cr);
+}
 }  // namespace
 
 void drawBackground(Pen& pen, const PictureEntry& e, const DrawContext&) {
@@ -285,6 +309,7 @@ void drawBackground(Pen& pen, const PictureEntry& e, const DrawContext&) {
         hills(pen, b.w, b.h, b.h * 0.72, colourNamed("lime"), 0);
         hills(pen, b.w, b.h, b.h * 0.82, colourNamed("green"), 2);
     }
+    if (auto hall = e.params.numbers("hall"); hall.size() == 4) factoryHall(pen, hall);
     if (e.params.number("sliders") == 1) settingsTracks(pen);
     if (e.params.number("selection") == 1) gameSelectionLabels(pen);
     const std::string title = e.params.text("title");
@@ -540,9 +565,15 @@ void drawWin(Pen& pen, const PictureEntry& e, const DrawContext&) {
     pen.text("Tap to go on", b.w / 2, b.h * 0.92, 28, kWhite, true, 0, true);
 }
 
+// The word factory: a long hall with windows and a sign. The machine stands behind the
+// building in the game, so "hall" (x, y, w, h in the picture) is left open for it; the hall's
+// inside is part of the game's background.
 void drawBuilding(Pen& pen, const PictureEntry& e, const DrawContext&) {
     const Box b = whole(e);
-    // The word factory: a long hall with windows, a sign and a hopper above the pipe.
+    const auto hall = e.params.numbers("hall");
+    const bool open = hall.size() == 4;
+    const Box h = open ? Box{double(hall[0]), double(hall[1]), double(hall[2]), double(hall[3])} : Box{};
+    auto inHall = [&](double x, double w) { return open && x + w > h.x - 10 && x < h.x + h.w + 10; };
     pen.roundRect(10, b.h * 0.25, b.w - 20, b.h * 0.73, 30);
     pen.paint(mix(colourNamed("red"), kCream, 0.25));
     cairo_move_to(pen.cr, 10, b.h * 0.27);
@@ -554,14 +585,35 @@ void drawBuilding(Pen& pen, const PictureEntry& e, const DrawContext&) {
     cairo_close_path(pen.cr);
     pen.paint(colourNamed("orange"));
     for (int i = 0; i < 7; ++i) {
+        if (inHall(60 + i * 115, 70)) continue;
         pen.roundRect(60 + i * 115, b.h * 0.36, 70, 60, 14);
         pen.paint({0.75, 0.92, 1.0});
     }
-    pen.roundRect(b.w * 0.3, b.h * 0.6, b.w * 0.4, b.h * 0.16, 20);
+    if (!open) {
+        pen.roundRect(b.w * 0.3, b.h * 0.6, b.w * 0.4, b.h * 0.16, 20);
+        pen.paint(colourNamed("yellow"));
+        pen.text("WORD FACTORY", b.w / 2, b.h * 0.68, 40, colourNamed("red"), true, b.w * 0.36);
+        pen.roundRect(b.w * 0.42, b.h * 0.8, b.w * 0.16, b.h * 0.18, 10);
+        pen.paint(colourNamed("brown"));
+        return;
+    }
+    // The sign left of the hall, under the tower; a door right of it.
+    const double signW = std::min(300.0, h.x - 50);
+    pen.roundRect(h.x - signW - 16, b.h * 0.72, signW, b.h * 0.16, 20);
     pen.paint(colourNamed("yellow"));
-    pen.text("WORD FACTORY", b.w / 2, b.h * 0.68, 40, colourNamed("red"), true, b.w * 0.36);
-    pen.roundRect(b.w * 0.42, b.h * 0.8, b.w * 0.16, b.h * 0.18, 10);
+    pen.text("WORD FACTORY", h.x - signW / 2 - 16, b.h * 0.8, 36, colourNamed("red"), true, signW - 24);
+    const double doorX = h.x + h.w + (b.w - 10 - h.x - h.w) / 2 - 55;
+    pen.roundRect(doorX, b.h * 0.7, 110, b.h * 0.28 - 6, 10);
     pen.paint(colourNamed("brown"));
+    // The opening, framed.
+    pen.roundRect(h.x, h.y, h.w, h.h, 18);
+    cairo_set_operator(pen.cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(pen.cr);
+    cairo_set_operator(pen.cr, CAIRO_OPERATOR_OVER);
+    pen.roundRect(h.x - 4, h.y - 4, h.w + 8, h.h + 8, 22);
+    pen.stroke(darker(colourNamed("red"), 0.2), 10);
+    pen.roundRect(h.x - 4, h.y - 4, h.w + 8, h.h + 8, 22);
+    pen.stroke(kInk, 3);
 }
 
 void drawRecordsList(Pen& pen, const PictureEntry& e, const DrawContext&) {

@@ -160,13 +160,15 @@ void chimneyFrame(Pen& pen, const SheetEntry& e, const FrameContext& c) {
 
 void conveyorFrame(Pen& pen, const SheetEntry& e, const FrameContext& c) {
     const Box b = c.rest;
-    const int k = cycleStep(c.frame, 8);
+    // The boxes move on four spacings and the gears four teeth over the whole sheet, so the
+    // last frame runs on into the first.
+    const double t = static_cast<double>(c.frame - 1) / std::max(1, c.frames);
     pen.roundRect(b.x, b.v(0.55), b.w, b.h * 0.45, b.h * 0.2);
     pen.paint({0.32, 0.3, 0.42});
-    for (int i = 0; i < 6; ++i) pen.gear(b.u(0.08 + i * 0.168), b.v(0.78), b.h * 0.14, 8, colourNamed("grey"), false, k * kPi / 16);
+    for (int i = 0; i < 6; ++i) pen.gear(b.u(0.08 + i * 0.168), b.v(0.78), b.h * 0.14, 8, colourNamed("grey"), false, t * kPi);
     const Rgb col = colourOf(e, "orange");
-    for (int i = -1; i < 4; ++i) {
-        const double x = b.u(0.05) + (i * 0.3 + k / 8.0 * 0.3) * b.w;
+    for (int i = -4; i < 4; ++i) {
+        const double x = b.u(0.05) + (i * 0.3 + 4 * t * 0.3) * b.w;
         if (x < b.x || x + b.h * 0.5 > b.x + b.w) continue;
         pen.roundRect(x, b.y, b.h * 0.5, b.h * 0.55, 6);
         pen.paint(col);
@@ -196,29 +198,50 @@ void arrowSignFrame(Pen& pen, const SheetEntry& e, const FrameContext& c) {
     }
 }
 
-// A pipe with a bulge that travels along it.
+// A pipe end of the word pipe, with a bulge carrying a letter along it. The tube lies on the
+// word pipe's axis where the game centres the figure (the frame's y 119) and is as thick as
+// the pipe's slots, with a flange where it meets them: "side" tells which side of the frame
+// joins the pipe. A repeating pump sends a bulge every half of its frames, so its loop joins
+// up; a pump that plays once sends one and comes to rest.
 void pumpFrame(Pen& pen, const SheetEntry& e, const FrameContext& c) {
     const Box b = c.rest;
     const Rgb col = colourOf(e, "sky");
     const bool once = e.params.number("once") == 1;
-    const int period = once ? std::max(2, c.frames - 4) : 12;
+    const bool joinsRight = e.params.text("side", "right") == "right";
+    const double axis = b.v(119.0 / 202.0);
+    const double tube = b.h * 0.47, flangeH = b.h * 0.62;
+    const int period = once ? c.frames - 1 : std::max(2, c.frames / 2);
     const int k = once ? std::min(c.frame - 1, period) : cycleStep(c.frame, period);
     const double p = static_cast<double>(k) / period;
-    const bool moving = k > 0 && k < period;
-    pen.roundRect(b.x, b.v(0.3), b.w, b.h * 0.4, b.h * 0.12);
+    const double flangeX = joinsRight ? b.u(0.9) : b.u(0.055);
+    const double flangeW = b.w * 0.075;
+    const double valveX = joinsRight ? b.u(0.7) : b.u(0.38);
+    const double footX = joinsRight ? b.u(0.6) : b.u(0.56);
+    // The stand under the tube and the valve wheel above it reach the frame's edges.
+    pen.roundRect(footX - b.w * 0.04, axis, b.w * 0.08, b.y + b.h - axis - 6, 4);
+    pen.paint(darker(col, 0.3));
+    pen.roundRect(footX - b.w * 0.1, b.y + b.h - 12, b.w * 0.2, 12, 5);
+    pen.paint(darker(col, 0.35));
+    pen.roundRect(valveX - 5, b.y + 20, 10, axis - b.y - 20, 3);
+    pen.paint(colourNamed("grey"));
+    pen.gear(valveX, b.y + 24, 22, 8, colourNamed("yellow"), false, p * 2 * kPi);
+    pen.roundRect(b.x, axis - tube / 2, b.w, tube, tube * 0.2);
     pen.paint(col);
-    pen.shine(b.u(0.04), b.v(0.34), b.w * 0.9, b.h * 0.04);
-    for (double f : {0.0, 0.94}) {
-        pen.roundRect(b.u(f), b.y, b.w * 0.06, b.h, 8);
-        pen.paint(darker(col, 0.15));
+    pen.shine(b.u(0.02), axis - tube * 0.38, b.w * 0.96, tube * 0.08);
+    if (k > 0 && k < period) {
+        // Into the pipe (joinsRight) from off the screen, or out of it and away.
+        const double from = joinsRight ? b.u(0.14) : b.u(0.06);
+        const double to = joinsRight ? b.u(0.86) : b.u(0.86);
+        const double x = from + (to - from) * p;
+        const double ry = tube * 0.62 + 3 * std::sin(k * 1.3);
+        pen.ellipse(x, axis, b.w * 0.1, ry);
+        pen.paint(lighter(col, 0.18));
+        pen.text(std::string(1, static_cast<char>('a' + (k % 26))), x, axis, tube * 0.42, kInk);
     }
-    if (moving || !once) {
-        const double x = b.u(0.1 + 0.8 * p);
-        pen.ellipse(x, b.v(0.5), b.w * 0.09, b.h * (0.22 + 0.04 * std::sin(k)));
-        pen.paint(lighter(col, 0.15));
-        pen.text(std::string(1, static_cast<char>('a' + (k % 26))), x, b.v(0.5), b.h * 0.2, kInk);
-    }
-    pen.gear(b.u(0.5), b.v(0.14), b.h * 0.12, 8, colourNamed("yellow"), false, k * kPi / 12);
+    pen.roundRect(flangeX, axis - flangeH / 2, flangeW, flangeH, 6);
+    pen.paint(darker(col, 0.15));
+    pen.bolt(flangeX + flangeW / 2, axis - flangeH * 0.36, 3);
+    pen.bolt(flangeX + flangeW / 2, axis + flangeH * 0.36, 3);
 }
 
 void pressFrame(Pen& pen, const SheetEntry& e, const FrameContext& c) {
