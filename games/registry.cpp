@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "games/hra1/hra1.h"
+#include "games/hra2/hra2.h"
 #include "games/hra3/hra3.h"
 #include "games/hra4/hra4.h"
 #include "games/hra5/hra5.h"
@@ -21,7 +22,8 @@ const std::array<GameRow, 6> kGames{{
     {.frame = {.cislo = 2, .pozadi = "hra2Back.jpg", .uvod = "hra2_uvod.mp3", .hudba = "hra2_hudba.ogg",
          .hraPoUvodu = true, .pozadiHvezdy = false, .padMs = 500, .pristaniX = 150, .pristaniY = 30,
          .klicCekaNaZakaz = false, .vypinaVolnyKanal = true, .maBody = true,
-         .pravidloTrojice = false, .vseMale = true}},
+         .pravidloTrojice = false, .vseMale = true},
+     .start = spustHru2, .cleanUp = uklidHru2, .reset = nastavStavHry2},
     {.frame = {.cislo = 3, .pozadi = "hra3Back.jpg", .uvod = "hra3_uvod.mp3", .hudba = "hra4_hudba.ogg",
          .hraPoUvodu = true, .pozadiHvezdy = false, .padMs = 1000, .pristaniX = 100, .pristaniY = 30,
          .klicCekaNaZakaz = false, .vypinaVolnyKanal = false, .maBody = true,

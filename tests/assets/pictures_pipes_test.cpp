@@ -1,7 +1,8 @@
 // Game 2's pictures line up as the game places them: a piece covers the slot it goes into,
 // the full pipe covers the slots of every length, the row of pieces stays on the screen, the
-// pipe ends meet the pipe, the machine works in the building's open hall, and the repeating
-// factory sheets run on from their last frame into their first.
+// pipe ends meet the pipe, the machine works in the building's open hall, the win picture
+// covers the scene, and the repeating factory sheets run on from their last frame into their
+// first.
 #include "pictures_support.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,14 @@ TEST(FactoryPictures, TheMachineWorksInTheBuildingsOpenHall) {
             }
         EXPECT_EQ(hidden, 0) << r.name << ": machine pixels under the building";
     }
+}
+
+TEST(FactoryPictures, TheWinPictureCoversTheWholeScene) {
+    const Pixels win = picture("hra2Win.png");
+    int clear = 0;
+    for (int y = 0; y < win.height; ++y)
+        for (int x = 0; x < win.width; ++x) clear += win.alpha(x, y) < 255;
+    EXPECT_EQ(clear, 0) << "the scene shows through the win picture";
 }
 
 // Mean difference per channel between two whole frames of a sheet.

@@ -25,6 +25,7 @@ const std::string& assetsDir() {
         {"hra5_uvod.mp3", kHra5UvodMs},   {"hra5_konec.mp3", kHra5KonecMs},
         {"hra5_cvrcek.mp3", 400},          {"hra5_hudba.ogg", kHudbaMs},
         {"hra4_open.mp3", kHra4DvereMs},  {"hra4_sirena.mp3", kHra4SirenaMs},
+        {"hra2_hudba.ogg", kHudbaMs},
     };
     static const std::string dir = soundsFolder("games-assets", sounds);
     return dir;
@@ -152,6 +153,12 @@ int GameTest::numberShownIn(const plat::GroupPtr& group, std::optional<plat::Rec
     std::string all;
     for (const auto& d : digits) all += d.second;
     return std::stoi(all);
+}
+
+void GameTest::drag(double x0, double y0, double x1, double y1, int steps) {
+    h->press(x0, y0);
+    for (int i = 1; i <= steps; ++i) h->move(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
+    h->release(x1, y1);
 }
 
 std::string GameTest::recordsFile(int category, int game) const {

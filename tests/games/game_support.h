@@ -18,7 +18,7 @@ constexpr double kUvodMs = 1000;      // "hra1_uvod.mp3"
 constexpr double kOkMs = 600;         // "hra1_OK.mp3"
 constexpr double kKoMs = 300;         // "globalKO.mp3"
 constexpr double kWinMs = 2500;       // "bingo_win.mp3"
-constexpr double kHudbaMs = 2000;     // "hra1_hudba.ogg"
+constexpr double kHudbaMs = 2000;     // "hra1_hudba.ogg", "hra2_hudba.ogg"
 constexpr double kMluveniMs = 400;    // "test_mluveni.mp3", a speech sound of another origin
 constexpr double kVarovaniMs = 700;   // "players_warning.mp3"
 constexpr double kHra5UvodMs = 1500;  // "hra5_uvod.mp3"
@@ -59,6 +59,8 @@ protected:
     // score text or a row of flip counters); -1 when it shows none. With an area, only the
     // digits that lie in it (a score beside other counters of the same group).
     int numberShownIn(const plat::GroupPtr& group, std::optional<plat::Rect> area = {}) const;
+    // A finger pressed at (x0, y0), moved there in even steps and lifted at (x1, y1).
+    void drag(double x0, double y0, double x1, double y1, int steps = 6);
     // The records file of a category and a game as stored.
     std::string recordsFile(int category, int game) const;
 
