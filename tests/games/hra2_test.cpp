@@ -6,6 +6,7 @@
 
 #include "game_support.h"
 #include "games/hra2/hra2.h"
+#include "shell/game_hooks.h"
 #include "shell/slova.h"
 #include "shell/state.h"
 #include "support/trace_queries.h"
@@ -151,6 +152,7 @@ GameLaunch game2(int player) {
 
 TEST_F(WordPipes, AStoredPlayerBuildsTenWordsToTheWinAndTheRecordsTakeTheScore) {
     ASSERT_TRUE(start(game2(2)));
+    EXPECT_TRUE(hraPostavena(2));
     // Word 1 with a drop beside the pipe (the multiplier stays), word 2 with a wrong slot:
     // word 2 scores 1 and the steps begin again.
     const auto words = playToWin(2, 1);
