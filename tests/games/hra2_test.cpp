@@ -226,6 +226,70 @@ TEST_F(WordPipes, LeavingByTheBackKeyWhileAPieceIsDraggedLetsTheTouchGo) {
     EXPECT_EQ(recordsFile(1, 2).substr(0, 4), "---,");
 }
 
+TEST_F(WordPipes, APoolOfThreeWordsPlaysEachThreeOrFourTimes) {
+    startModule();
+    h->start([] {
+        std::vector<HodnotaRadku> flags;
+        for (const auto* r : seznamSlov.pridejKategorii(1))
+            flags.push_back(r->slovo == "Big" || r->slovo == "Yellow" || r->slovo == "Jump");
+        seznamSlov.zapisAktivni(1, flags);
+    });
+    ASSERT_TRUE(openFromSelection(game2(2)));
+    const auto words = playToWin(0, 0);
+    ASSERT_TRUE(winShown());
+    for (const char* w : {"big", "yellow", "jump"}) {
+        const auto n = std::count(words.begin(), words.end(), w);
+        EXPECT_TRUE(n == 3 || n == 4) << w << " " << n;
+    }
+    EXPECT_EQ(aktivniSlova.size(), 10u);
+    EXPECT_EQ(numberShownIn(g.hra2Citace), 42);
+}
+
+TEST_F(WordPipes, TheRepeatButtonAndTheLetterSoundsSpeakOnceThePipeIsOpen) {
+    ASSERT_TRUE(start(game2(2)));
+    const double opak = 860 + 118 * 0.8 / 2, opakY = 215 + 96 * 0.8 / 2;
+    ASSERT_TRUE(h->advanceUntil([&] { return !lastSpokenWord().empty(); }, 15000));
+    // Before the pipe is open the button does nothing.
+    double t = plat::nowMs() + 1;
+    h->tap(opak, opakY);
+    EXPECT_EQ(soundsWithPrefix("aa0", t), 0);
+    ASSERT_TRUE(h->advanceUntil([&] { return pipeOpen(); }, 5000));
+    const std::string word = lastSpokenWord();
+    t = plat::nowMs();
+    h->tap(opak, opakY);
+    EXPECT_EQ(lastSpokenWord(t), word);
+    // A piece speaks its letter when it is touched.
+    const Seen p = loosePieces().front();
+    t = plat::nowMs();
+    h->press(p.x, p.y);
+    const auto sound = abeceda.najdiZvuk(p.letter);
+    ASSERT_TRUE(sound.has_value());
+    EXPECT_EQ(soundsWithPrefix(*sound, t), 1);
+    h->release(p.x, p.y);
+}
+
+TEST_F(WordPipes, TheBackKeyLeavesFrom1300MsAndTheBackButtonOnceTheLockClears) {
+    ASSERT_TRUE(start(game2(2)));
+    const double launched = plat::nowMs();  // the starter ran as the title ended
+    h->advance(1200);
+    h->key("back");
+    h->advance(100);
+    EXPECT_FALSE(h->findPicture("hra2Back.jpg").empty()) << "the key is not armed yet";
+    h->advanceUntil([&] { return plat::nowMs() - launched >= 1350; }, 1000);
+    h->tap(911 + 56, 52);  // the back button, still locked
+    h->advance(100);
+    EXPECT_FALSE(h->findPicture("hra2Back.jpg").empty()) << "the button is locked";
+    // Leaving while the word is spoken: no pipe afterwards, the selection 900 ms later.
+    ASSERT_TRUE(h->advanceUntil([&] { return !lastSpokenWord().empty(); }, 15000));
+    const double t = plat::nowMs();
+    h->key("back");
+    ASSERT_TRUE(h->advanceUntil([&] { return selectionOpened(t); }, 2000));
+    EXPECT_NEAR(plat::nowMs() - t, 900, 50);
+    h->advance(3000);
+    EXPECT_TRUE(g.hra2Potrubi->children().empty());
+    EXPECT_TRUE(h->findPicture("hra2TrubkaDown3.png").empty() && h->findPicture("hra2TrubkaDown4.png").empty());
+}
+
 TEST_F(WordPipes, WithNoWordThatFitsAPipeTheGameWarnsAndGoesBack) {
     startModule();
     h->start([] {
