@@ -29,12 +29,14 @@ public:
     template <class F>
     auto guard(F cb) const {
         auto token = token_;
-        return [token, cb = std::move(cb)](auto&&... a) {
-            using R = decltype(cb(std::forward<decltype(a)>(a)...));
+        // The return type names the call, so the guarded callback converts only to the
+        // std::function types that the callback itself fits.
+        return [token, cb = std::move(cb)]<class... A>(A&&... a) -> std::invoke_result_t<const F&, A...> {
+            using R = std::invoke_result_t<const F&, A...>;
             if constexpr (std::is_void_v<R>) {
-                if (*token) cb(std::forward<decltype(a)>(a)...);
+                if (*token) cb(std::forward<A>(a)...);
             } else {
-                if (*token) return cb(std::forward<decltype(a)>(a)...);
+                if (*token) return cb(std::forward<A>(a)...);
                 return R{};
             }
         };

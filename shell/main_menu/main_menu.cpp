@@ -4,6 +4,7 @@
 
 #include "shell/main_menu/banner_config.h"
 #include "shell/main_menu/main_layout.h"
+#include "shell/records/records.h"
 #include "shell/prechody.h"
 #include "shell/rekordy.h"
 #include "shell/screens.h"
@@ -33,7 +34,7 @@ using Starter = void (*)();
 constexpr std::array<Starter, 4> kStartery = {
     spustHru,  // players screen
     nullptr,  // info pages, spustInfo
-    nullptr,  // records, spustRekordy
+    spustRekordy,  // records
     nullptr,  // settings, spustSett
 };
 

@@ -11,6 +11,7 @@
 #include "shell/game_hooks.h"
 #include "games/hra1/hra1.h"
 #include "shell/bursts.h"
+#include "shell/records/records.h"
 #include "shell/screens.h"
 #include "shell/state.h"
 
@@ -271,6 +272,15 @@ TEST_F(Hra1Test, StoredPlayerPlaysToBingoAndTheRecordsTakeTheScore) {
     ASSERT_EQ(g.scena->numChildren(), 1u);  // the game selection's background only
     EXPECT_EQ(g.scena->child(0)->label(), "gamesBack.jpg");
     EXPECT_FALSE(zakaz.value_or(true));
+
+    // The records screen shows the win on category 1's card: the head, the name, the score.
+    h->start([] {
+        uklidGames();
+        spustRekordy();
+    });
+    EXPECT_EQ(h->findText("Ann").size(), 1u);
+    EXPECT_FALSE(h->findText(std::to_string(score)).empty());
+    EXPECT_FALSE(h->findPicture("rekordyAvatar3.png").empty());
 }
 
 TEST_F(Hra1Test, GuestsWinLeavesTheRecordsFileUntouched) {

@@ -632,9 +632,10 @@ void drawRecordsList(Pen& pen, const PictureEntry& e, const DrawContext&) {
             const double y = top + 55 + r * 65;
             pen.roundRect(6, y + 4, b.w - 12, 56, 18);
             pen.paint(lighter(colourNamed("sky"), 0.5 - r * 0.1));
-            pen.ellipse(b.w - 36, y + 32, 18, 18);
+            // The rank stands at the row's left end: the head, name and score take the rest.
+            pen.ellipse(30, y + 32, 17, 17);
             pen.paint(colourNamed(medals[r]));
-            pen.text(std::to_string(r + 1), b.w - 36, y + 32, 20, kInk);
+            pen.text(std::to_string(r + 1), 30, y + 32, 20, kInk);
         }
     }
 }
