@@ -226,9 +226,8 @@ TEST_F(MainMenuTest, ButtonsClickAndStayUntilTheirScreensExist) {
         const char* frame1;
         double x, y;  // a point on it
     };
-    const Button buttons[] = {{"mainInfo1.png", 915, 30},
-                              {"mainRekordy1.png", 985, 30},
-                              {"mainSett1.png", 45, 35}};
+    // The records button opens its screen (records_test.cpp).
+    const Button buttons[] = {{"mainInfo1.png", 915, 30}, {"mainSett1.png", 45, 35}};
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.frame1);
         const size_t before = testing::traceMark();
