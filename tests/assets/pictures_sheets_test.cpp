@@ -96,13 +96,17 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, EverySheet, ::testing::ValuesIn(catalogue())
                              return n;
                          });
 
-TEST(SheetFirstFrames, EqualTheRectangleExceptTheThreeNamedOnes) {
+TEST(SheetFirstFrames, EqualTheRectangleExceptTheNamedOnes) {
     struct First { int x, y, w, h; };
     // Offsets and sizes of the first frames that are not the rectangle; -1 leaves a value open.
+    // The game selection's top-row figures are drawn lower in their frames to stay on screen.
     const std::map<std::string, First> exceptions = {
         {"hra1Alien14", {3, 34, -1, -1}},
         {"hra1Alien6", {15, 1, -1, -1}},
         {"hra1OpakJiskry@2", {-1, -1, 305, 206}},
+        {"inGame1", {16, 36, 196, 220}},
+        {"inGame2", {16, 50, 191, 213}},
+        {"inGame3", {9, 15, 244, 207}},
     };
     for (const auto& d : catalogue()) {
         const auto rows = frameRows(d.name);
@@ -125,6 +129,23 @@ TEST(SheetFirstFrames, EqualTheRectangleExceptTheThreeNamedOnes) {
         EXPECT_NE(std::make_tuple(f.offsetX, f.offsetY, f.regionW, f.regionH),
                   std::make_tuple(d.rectX, d.rectY, d.rectW, d.rectH))
             << d.name;
+    }
+}
+
+// The game selection centres a tile's figure (scale 0.8) on the tile picture (297 x 305 at
+// 0.8) and lowers it by 45 plus a step per tile; the top row of tiles stands at y 2. No frame
+// of those figures may draw above the screen's top edge.
+TEST(SheetFrames, TopRowTileFiguresStayOnTheScreen) {
+    constexpr double kScale = 0.8, kTileHeight = 305 * 0.8, kTileY = 2, kLowered = 45;
+    const std::pair<const char*, double> topRow[] = {{"inGame1", 15}, {"inGame2", 10}, {"inGame3", 5}};
+    for (const auto& [name, step] : topRow) {
+        const auto rows = frameRows(name);
+        ASSERT_FALSE(rows.empty()) << name;
+        for (const auto& f : rows) {
+            const double figureH = f.sourceH * kScale;
+            const double centreY = kTileY + (kTileHeight - figureH) / 2 + kLowered + step;
+            EXPECT_GE(centreY - figureH / 2 + f.offsetY * kScale, 0.0) << f.name << " reaches above the screen";
+        }
     }
 }
 

@@ -265,6 +265,37 @@ void Pen::textLeft(const std::string& s, double x, double cy, double size, Rgb c
     cairo_fill(cr);
 }
 
+double Pen::labelWidth(const std::string& s, double size) {
+    selectFont(cr, size, true);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, s.c_str(), &e);
+    return e.x_advance + std::max(2.0, size * 0.16);
+}
+
+void Pen::label(const std::string& s, double x, double cy, double size, Rgb c, double maxWidth, bool centred) {
+    selectFont(cr, size, true);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, s.c_str(), &e);
+    const double outline = std::max(2.0, size * 0.16);
+    const double room = maxWidth - outline;
+    const double squeeze = maxWidth > 0 && e.x_advance > room ? std::max(0.6, room / e.x_advance) : 1.0;
+    if (centred) x -= (e.x_advance * squeeze + outline) / 2;
+    cairo_save(cr);
+    cairo_translate(cr, x + outline / 2, cy + (fe.ascent - fe.descent) / 2 - size * 0.04);
+    cairo_scale(cr, squeeze, 1);
+    cairo_move_to(cr, 0, 0);
+    cairo_text_path(cr, s.c_str());
+    cairo_restore(cr);
+    setColour(cr, kInk, 1);
+    cairo_set_line_width(cr, outline);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    setColour(cr, c, 1);
+    cairo_fill(cr);
+}
+
 void Pen::icon(const std::string& name, double cx, double cy, double s, Rgb c) {
     const double saved = line;
     line = std::max(1.5, s * 0.07);

@@ -59,6 +59,12 @@ public:
     void textLeft(const std::string& s, double x, double cy, double size, Rgb c, bool bold = true,
                   double maxWidth = 0);
 
+    // A bold outlined label starting at x (centred on it when `centred`), centred vertically
+    // on cy, that keeps its height: wider than maxWidth, it is set narrower (down to 0.6)
+    // rather than smaller.
+    void label(const std::string& s, double x, double cy, double size, Rgb c, double maxWidth, bool centred = false);
+    double labelWidth(const std::string& s, double size);  // unsqueezed, outline included
+
     // A small symbol: play, info, trophy, cog, back, cross, tick, bin, speaker, star, sun,
     // note, horn, next, prev.
     void icon(const std::string& name, double cx, double cy, double size, Rgb c);

@@ -221,21 +221,46 @@ void drawStarPicture(Pen& pen, const PictureEntry& e, const DrawContext&) {
     pen.star(b.u(0.5), b.v(0.52), b.minSide() / 2 - pen.line, e.params.number("points", 5), colourOf(e, "yellow"));
 }
 
+// A comet flies head first: a bright outlined head and three tapering streaks behind it.
+// "dir=downleft" for the comets that cross the screen towards the left.
 void drawComet(Pen& pen, const PictureEntry& e, const DrawContext&) {
     const Box b = whole(e);
-    const double r = b.h * 0.3;
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, b.w, b.h);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.6, 0.9);
-    cairo_move_to(pen.cr, 1, 1);
-    cairo_line_to(pen.cr, b.w - r * 2.2, b.h - r * 0.4);
-    cairo_line_to(pen.cr, b.w - r * 0.4, b.h - r * 2.2);
-    cairo_close_path(pen.cr);
-    cairo_set_source(pen.cr, g);
-    cairo_fill(pen.cr);
-    cairo_pattern_destroy(g);
-    pen.ellipse(b.w - r - 1.5, b.h - r - 1.5, r, r);
-    pen.paint(colourOf(e, "yellow"));
+    const Rgb c = colourOf(e, "yellow");
+    cairo_save(pen.cr);
+    if (e.params.text("dir") == "downleft") {
+        cairo_translate(pen.cr, b.w, 0);
+        cairo_scale(pen.cr, -1, 1);
+    }
+    const double r = std::min(b.w, b.h) * 0.27, outline = std::max(1.2, r * 0.28);
+    const double hx = b.w - r - outline, hy = b.h - r - outline;
+    const double tx = 1, ty = 1;
+    const double len = std::hypot(hx - tx, hy - ty), nx = -(hy - ty) / len, ny = (hx - tx) / len;
+    struct Streak { double side, width, reach, alpha; };
+    const Streak streaks[] = {{-0.9, 0.45, 0.7, 0.8}, {0.9, 0.45, 0.7, 0.8}, {0, 0.95, 1.0, 1.0}};
+    for (const auto& st : streaks) {
+        const double sx = hx + nx * st.side * r * 0.55, sy = hy + ny * st.side * r * 0.55;
+        const double ex = hx + (tx - hx) * st.reach + nx * st.side * r * 0.9,
+                     ey = hy + (ty - hy) * st.reach + ny * st.side * r * 0.9;
+        cairo_move_to(pen.cr, sx + nx * r * st.width, sy + ny * r * st.width);
+        cairo_line_to(pen.cr, ex, ey);
+        cairo_line_to(pen.cr, sx - nx * r * st.width, sy - ny * r * st.width);
+        cairo_close_path(pen.cr);
+        cairo_pattern_t* g = cairo_pattern_create_linear(sx, sy, ex, ey);
+        const Rgb bright = lighter(c, 0.5);
+        cairo_pattern_add_color_stop_rgba(g, 0, bright.r, bright.g, bright.b, st.alpha);
+        cairo_pattern_add_color_stop_rgba(g, 0.6, c.r, c.g, c.b, st.alpha * 0.6);
+        cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+        cairo_set_source(pen.cr, g);
+        cairo_fill(pen.cr);
+        cairo_pattern_destroy(g);
+    }
+    pen.ellipse(hx, hy, r, r);
+    pen.fill(lighter(c, 0.35));
+    pen.ellipse(hx, hy, r, r);
+    pen.stroke(kInk, outline);
+    pen.ellipse(hx - r * 0.3, hy - r * 0.3, r * 0.35, r * 0.35);
+    pen.fill(kWhite, 0.9);
+    cairo_restore(pen.cr);
 }
 
 void drawBadge(Pen& pen, const PictureEntry& e, const DrawContext&) {
@@ -258,21 +283,31 @@ void drawCardPicture(Pen& pen, const PictureEntry& e, const DrawContext&) {
     drawCard(pen, whole(e), colourOf(e, "yellow"));
 }
 
-// The bingo bar rings a full row or column in glowing colour and keeps its words readable.
+// The bingo bar rings a full row or column in glowing colour and keeps its words readable:
+// a soft light glow outside, a bright ring, and inside only a faint light tint, so the dark
+// space under it brightens instead of turning muddy.
 void drawBar(Pen& pen, const PictureEntry& e, const DrawContext&) {
     const Box b = whole(e);
     const bool horizontal = e.params.text("dir") == "h";
     const double thick = horizontal ? b.h : b.w;
-    pen.roundRect(8, 8, b.w - 16, b.h - 16, thick * 0.2);
-    pen.fill(colourNamed("yellow"), 0.18);
-    pen.roundRect(8, 8, b.w - 16, b.h - 16, thick * 0.2);
-    pen.stroke(kInk, thick * 0.09);
-    pen.roundRect(8, 8, b.w - 16, b.h - 16, thick * 0.2);
-    pen.stroke(colourNamed("pink"), thick * 0.06);
+    const double m = thick * 0.08, radius = thick * 0.2;
+    auto ring = [&] { pen.roundRect(m, m, b.w - 2 * m, b.h - 2 * m, radius); };
+    ring();
+    pen.fill(kCream, 0.16);
+    for (int i = 3; i >= 1; --i) {
+        ring();
+        pen.stroke(colourNamed("yellow"), thick * 0.045 * i, 0.22);
+    }
+    ring();
+    pen.stroke(kInk, thick * 0.07);
+    ring();
+    pen.stroke(colourNamed("yellow"), thick * 0.045);
+    ring();
+    pen.stroke(kWhite, thick * 0.012, 0.9);
     const int stars = 6;
     for (int i = 0; i < stars; ++i) {
         const double f = (i + 0.5) / stars;
-        pen.star(horizontal ? b.u(f) : 12 + thick * 0.05, horizontal ? 12 + thick * 0.05 : b.v(f), thick * 0.1, 5,
+        pen.star(horizontal ? b.u(f) : m + thick * 0.02, horizontal ? m + thick * 0.02 : b.v(f), thick * 0.1, 5,
                  colourNamed("yellow"), i * 0.3);
     }
 }

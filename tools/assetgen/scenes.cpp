@@ -151,6 +151,72 @@ void seaAndSky(Pen& pen, double w, double h) {
     pen.paint(colourNamed("sky"));
 }
 
+// The game selection's own room: a games hall with portholes onto space at both sides and a
+// chequered floor, so it does not look like the main menu's factory.
+void gamesHall(Pen& pen, double w, double h) {
+    verticalGradient(pen.cr, w, h, {0.36, 0.3, 0.62}, {0.5, 0.42, 0.76});
+    for (double x = 0; x < w; x += 96) {
+        pen.roundRect(x + 6, 14, 84, h * 0.74, 20);
+        pen.fill(kWhite, 0.06);
+    }
+    struct Porthole { double x, y, r; };
+    const Porthole holes[] = {{62, 150, 48}, {62, 330, 40}, {962, 170, 48}, {962, 350, 40}};
+    for (const auto& p : holes) {
+        pen.ellipse(p.x, p.y, p.r + 10, p.r + 10);
+        pen.paint(colourNamed("grey"));
+        pen.ellipse(p.x, p.y, p.r, p.r);
+        pen.paintFlat({0.1, 0.1, 0.3});
+        for (int i = 0; i < 5; ++i)
+            pen.sparkle(p.x + std::cos(i * 2.4 + p.y) * p.r * 0.55, p.y + std::sin(i * 2.4 + p.x) * p.r * 0.55,
+                        3 + i % 3, {1, 1, 0.8});
+        for (int i = 0; i < 8; ++i) pen.bolt(p.x + std::cos(i * kPi / 4) * (p.r + 5), p.y + std::sin(i * kPi / 4) * (p.r + 5), 2.5);
+    }
+    pen.roundRect(-10, h * 0.77, w + 20, h * 0.24, 0);
+    pen.paintFlat({0.2, 0.36, 0.52});
+    const double tile = 64;
+    for (double y = h * 0.77; y < h; y += tile / 2)
+        for (double x = (static_cast<int>((y - h * 0.77) / (tile / 2)) % 2) * tile; x < w; x += tile * 2) {
+            pen.roundRect(x, y, tile, tile / 2, 0);
+            pen.fill({0.28, 0.46, 0.64});
+        }
+    cairo_move_to(pen.cr, 0, h * 0.77);
+    cairo_line_to(pen.cr, w, h * 0.77);
+    pen.stroke(kInk, 4);
+}
+
+// Game 1's win: a party in space, a nebula glow, fireworks and a ringed planet of its own,
+// unlike the plain starfield of the game.
+void spaceParty(Pen& pen, double w, double h) {
+    verticalGradient(pen.cr, w, h, {0.2, 0.08, 0.34}, {0.52, 0.16, 0.44});
+    struct Glow { double x, y, r; Rgb c; };
+    const Glow glows[] = {{w * 0.25, h * 0.3, 330, {1.0, 0.5, 0.75}}, {w * 0.78, h * 0.7, 360, {0.45, 0.6, 1.0}}};
+    for (const auto& g : glows) {
+        cairo_pattern_t* p = cairo_pattern_create_radial(g.x, g.y, 0, g.x, g.y, g.r);
+        cairo_pattern_add_color_stop_rgba(p, 0, g.c.r, g.c.g, g.c.b, 0.45);
+        cairo_pattern_add_color_stop_rgba(p, 1, g.c.r, g.c.g, g.c.b, 0);
+        cairo_rectangle(pen.cr, 0, 0, w, h);
+        cairo_set_source(pen.cr, p);
+        cairo_fill(pen.cr);
+        cairo_pattern_destroy(p);
+    }
+    stars(pen, w, h, 110, 29);
+    struct Burst { double x, y, r; const char* colour; };
+    const Burst bursts[] = {{150, 110, 70, "yellow"}, {420, 70, 50, "pink"}, {640, 120, 60, "lime"},
+                            {860, 300, 55, "orange"}, {110, 330, 45, "sky"}};
+    for (const auto& bu : bursts) {
+        for (int i = 0; i < 12; ++i) {
+            const double a = i * kPi / 6;
+            cairo_move_to(pen.cr, bu.x + std::cos(a) * bu.r * 0.3, bu.y + std::sin(a) * bu.r * 0.3);
+            cairo_line_to(pen.cr, bu.x + std::cos(a) * bu.r, bu.y + std::sin(a) * bu.r);
+            pen.stroke(colourNamed(bu.colour), 4, 0.9);
+            pen.ellipse(bu.x + std::cos(a) * bu.r * 1.08, bu.y + std::sin(a) * bu.r * 1.08, 3.5, 3.5);
+            pen.fill(kWhite, 0.9);
+        }
+    }
+    planet(pen, w * 0.86, h * 0.84, 62, colourNamed("orange"), true);
+    planet(pen, w * 0.07, h * 0.6, 30, colourNamed("lime"), false);
+}
+
 // Slider tracks of the settings screen, drawn where the knobs run (knob y 518, scale 0.8).
 void settingsTracks(Pen& pen) {
     struct Track { double left, right, knobW; const char* labels[3]; double stops[3]; };
@@ -172,20 +238,31 @@ void settingsTracks(Pen& pen) {
 }
 // Under the game selection's controls: the name of each category beside its check button
 // (45 x 45 at 0.8) and the letters slider's track (knob 73 x 36 at y 553) with its three stops.
+// Large, white with a dark outline: they stand on the light floor and a child reads them.
 void gameSelectionLabels(Pen& pen) {
-    struct Label { double buttonX, buttonY; const char* text; };
+    struct Label { double buttonX, buttonY; const char* text; double roomRight; };
+    // roomRight: where the next control on the row starts.
     const Label labels[] = {
-        {143, 513, "Group 1"}, {283, 513, "Group 2"}, {491, 513, "Group 3"}, {97, 554, "Group 4"},
-        {256, 554, "Group 5"}, {409, 554, "Group 6"}, {534, 554, "All"},
+        {143, 513, "Group 1", 283}, {283, 513, "Group 2", 491}, {491, 513, "Group 3", 700},
+        {97, 554, "Group 4", 256},  {256, 554, "Group 5", 409}, {409, 554, "Group 6", 534},
+        {534, 554, "All", 700},
     };
+    constexpr double kLabelSize = 34;
     const double button = 45 * 0.8;
-    for (const auto& l : labels) pen.textLeft(l.text, l.buttonX + button + 6, l.buttonY + button / 2, 17, kWhite, true);
+    // One narrowing for all, set by the tightest room, so the names look alike.
+    double squeeze = 1.0;
+    for (const auto& l : labels)
+        squeeze = std::min(squeeze, (l.roomRight - 8 - l.buttonX - button) / pen.labelWidth(l.text, kLabelSize));
+    for (const auto& l : labels) {
+        const double x = l.buttonX + button + 4;
+        pen.label(l.text, x, l.buttonY + button / 2, kLabelSize, kWhite, pen.labelWidth(l.text, kLabelSize) * squeeze);
+    }
     struct Stop { double knobX; const char* text; };
     const Stop stops[] = {{718, "ABC"}, {789, "Abc"}, {849, "abc"}};
     const double knobW = 73, y = 553 + 36 / 2.0;
     pen.roundRect(718 - 8, y - 12, 849 - 718 + knobW + 16, 24, 12);
     pen.paintFlat({0.25, 0.22, 0.38});
-    for (const auto& st : stops) pen.text(st.text, st.knobX + knobW / 2, y - 30, 17, kWhite, true, 0, true);
+    for (const auto& st : stops) pen.label(st.text, st.knobX + knobW / 2, y - 36, kLabelSize, kWhite, 58, true);
 }
 
 // Game 3's talking machine: a housing with a window for the face, a counter for the five
@@ -282,6 +359,10 @@ void drawBackground(Pen& pen, const PictureEntry& e, const DrawContext&) {
         pen.ellipse(b.w * 0.85, b.h * 0.14, 44, 44);
         pen.paint({1, 0.95, 0.7});
         hills(pen, b.w, b.h, b.h * 0.82, {0.22, 0.3, 0.5}, 0.3);
+    } else if (theme == "party") {
+        spaceParty(pen, b.w, b.h);
+    } else if (theme == "hall") {
+        gamesHall(pen, b.w, b.h);
     } else if (theme == "factory") {
         verticalGradient(cr, b.w, b.h, {1.0, 0.9, 0.7}, {1.0, 0.8, 0.6});
         factoryWall(pen, b.w, b.h);
@@ -505,13 +586,27 @@ void drawScenery(Pen& pen, const PictureEntry& e, const DrawContext&) {
     } else if (what == "clouds") {
         for (int i = 0; i < 4; ++i) cloud(pen, 120 + i * 240, 60 + (i % 2) * 30, 55 + (i % 3) * 10);
     } else if (what == "grass") {
-        hills(pen, b.w, b.h, b.h * 0.05, colourNamed("lime"), 0.5);
-        hills(pen, b.w, b.h, b.h * 0.3, colourNamed("green"), 2.5);
+        // Two hills with a valley between them where the sun rises over the sea; the sun
+        // stands behind the grass, so the valley must leave it room.
+        const auto crest = [&](double x, double top, double depth, double spread, double phase) {
+            const double d = (x - b.u(0.5)) / spread;
+            return top + depth * std::exp(-d * d) + std::sin(x / b.w * 9 + phase) * b.h * 0.02;
+        };
+        const auto hill = [&](double top, double depth, double spread, double phase, Rgb c) {
+            cairo_move_to(pen.cr, -10, b.h + 10);
+            for (double x = -10; x <= b.w + 10; x += 8) cairo_line_to(pen.cr, x, crest(x, top, depth, spread, phase));
+            cairo_line_to(pen.cr, b.w + 10, b.h + 10);
+            cairo_close_path(pen.cr);
+            pen.paint(c);
+        };
+        hill(b.h * 0.06, b.h * 0.86, 210, 0.5, colourNamed("lime"));
+        hill(b.h * 0.32, b.h * 0.66, 170, 2.5, colourNamed("green"));
         std::mt19937 rng(3);
         std::uniform_real_distribution<double> X(0, b.w), Y(b.h * 0.35, b.h * 0.9);
         const char* petals[] = {"pink", "yellow", "white", "orange"};
         for (int i = 0; i < 40; ++i) {
             const double x = X(rng), y = Y(rng);
+            if (y < crest(x, b.h * 0.32, b.h * 0.66, 170, 2.5) + 14) continue;
             for (int k = 0; k < 5; ++k) {
                 pen.ellipse(x + 7 * std::cos(k * 1.256), y + 7 * std::sin(k * 1.256), 5, 5);
                 pen.fill(colourNamed(petals[i % 4]));
@@ -562,7 +657,12 @@ void drawWin(Pen& pen, const PictureEntry& e, const DrawContext&) {
     for (int i = 0; i < 5; ++i) pen.star(b.w * (0.3 + i * 0.1), b.h * 0.78, 28, 5, colourNamed("yellow"), i * 0.2);
     drawAlien(pen, {b.w * 0.06, b.h * 0.55, 150, 210}, {colourNamed("pink"), 2, 2}, {1.2, 1.2, 0, 0, 0.8});
     drawAlien(pen, {b.w * 0.8, b.h * 0.55, 150, 210}, {colourNamed("lime"), 1, 1}, {1.2, 1.2, 0, 0, 0.8});
-    pen.text("Tap to go on", b.w / 2, b.h * 0.92, 28, kWhite, true, 0, true);
+    // Big enough to read from arm's length, with an arrow for a child who cannot read it yet.
+    const double hintY = b.h * 0.94;
+    pen.text("Tap to go on", b.w / 2 - 34, hintY, 46, kWhite, true, 0, true);
+    pen.ellipse(b.w / 2 + 160, hintY, 27, 27);
+    pen.paint(colourNamed("orange"));
+    pen.icon("next", b.w / 2 + 162, hintY, 34, kWhite);
 }
 
 // The word factory: a long hall with windows and a sign. The machine stands behind the
