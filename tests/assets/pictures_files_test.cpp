@@ -115,5 +115,16 @@ TEST(GeneratedPictures, SecondFramesOfControlsDifferFromFirstFrames) {
     EXPECT_GT(pairs, 90);
 }
 
+// Screens that follow each other show pictures of their own, so a child sees that the
+// screen changed: the main menu and the game selection, game 1 and its win.
+TEST(GeneratedPictures, NeighbouringScreensHaveBackgroundsOfTheirOwn) {
+    for (const auto& [one, two] : {std::pair{"mainBack.jpg", "gamesBack.jpg"}, std::pair{"hra1Back.jpg", "hra1WinBack.jpg"}}) {
+        const auto a = loadPixels(assetPath(one));
+        const auto b = loadPixels(assetPath(two));
+        ASSERT_TRUE(a && b) << one;
+        EXPECT_GT(meanDifference(*a, *b), 15.0) << one << " and " << two << " are one scene";
+    }
+}
+
 }  // namespace
 }  // namespace wordnauts::pictures_test

@@ -92,6 +92,21 @@ TEST(GameSelectionBackground, NamesEachCategoryBesideItsButtonAndMarksTheSliderS
     const std::pair<int, int> buttons[] = {{143, 513}, {283, 513}, {491, 513}, {97, 554}, {256, 554}, {409, 554}, {534, 554}};
     for (const auto& [x, y] : buttons) {
         EXPECT_GT(lettersIn(*pic, x + 40, y + 4, x + 90, y + 32), 20) << "no name beside the button at " << x << "," << y;
+        // Read on the light floor from a child's distance: letters at least 24 pixels tall
+        // in a dark outline.
+        int top = 600, bottom = -1, outline = 0;
+        for (int row = y - 8; row < std::min(600, y + 46); ++row) {
+            if (lettersIn(*pic, x + 40, row, x + 100, row + 1) >= 2) {
+                top = std::min(top, row);
+                bottom = std::max(bottom, row);
+            }
+            for (int col = x + 40; col < x + 90; ++col) {
+                const std::uint32_t p = pic->at(col, row);
+                outline += ((p >> 16) & 0xFF) < 90 && ((p >> 8) & 0xFF) < 90 && (p & 0xFF) < 110;
+            }
+        }
+        EXPECT_GE(bottom - top + 1, 24) << "small name beside the button at " << x << "," << y << ": rows " << top << " to " << bottom;
+        EXPECT_GT(outline, 150) << "no dark outline round the name beside the button at " << x << "," << y;
     }
     // The knob stops at x 718, 789 and 849 (73 wide, top at 553): a label above each.
     for (int knobX : {718, 789, 849}) {
