@@ -26,8 +26,9 @@ const LengthRule kLengths[] = {
     {"praise", isPraise, 0.2, 4.0},
     {"speech", [](const ManifestRow& r) { return r.kind == "speech" || r.kind == "word"; }, 0.2, 8.0},
     {"music", [](const ManifestRow& r) { return r.kind == "music"; }, 10.0, 60.0},
-    {"effect", [](const ManifestRow& r) { return r.kind == "effect"; }, 0.02, 5.0},
+    {"effect", [](const ManifestRow& r) { return r.kind == "effect"; }, 0.1, 5.0},
 };
+constexpr double kShortestEffectSeconds = 0.1;
 
 const LengthRule* ruleFor(const ManifestRow& r) {
     for (const auto& rule : kLengths)
@@ -66,6 +67,11 @@ TEST_F(SoundFiles, EveryEntryExistsDecodesAndHasAPlausibleLength) {
         const LengthRule* rule = ruleFor(r);
         ASSERT_NE(rule, nullptr) << r.name;
         EXPECT_GE(d->seconds(), rule->minSeconds) << r.name << " (" << rule->what << ")";
+        // A click must be heard for long enough on a small speaker: the encoder's padding
+        // and a faded tail do not count.
+        if (r.kind == "effect") {
+            EXPECT_GE(d->audibleSeconds(), kShortestEffectSeconds) << r.name;
+        }
         EXPECT_LE(d->seconds(), rule->maxSeconds) << r.name << " (" << rule->what << ")";
         EXPECT_GT(d->peakDb(), -40.0) << r.name << " is silent";
     }
@@ -87,7 +93,7 @@ TEST_F(SoundFiles, AlienBingoChimeOutlastsEveryPraise) {
     EXPECT_EQ(praises, 42);
 }
 
-TEST_F(SoundFiles, SpeechPeaksNearFullScaleAndMusicStaysWellBelowIt) {
+TEST_F(SoundFiles, NothingClipsAndMusicStaysWellBelowSpeech) {
     double speechRms = 0.0;
     int speechCount = 0;
     for (const auto& r : rows_) {
@@ -95,7 +101,6 @@ TEST_F(SoundFiles, SpeechPeaksNearFullScaleAndMusicStaysWellBelowIt) {
         if (!d) continue;
         if (r.kind == "speech" || r.kind == "word") {
             EXPECT_LE(d->peakDb(), 0.0) << r.name << " clips";
-            EXPECT_GE(d->peakDb(), -8.0) << r.name << " is too quiet";
             speechRms += d->rmsDb();
             ++speechCount;
         }
@@ -112,6 +117,28 @@ TEST_F(SoundFiles, SpeechPeaksNearFullScaleAndMusicStaysWellBelowIt) {
             EXPECT_LE(d->peakDb(), -1.0) << r.name << " is louder than speech";
         }
     }
+}
+
+// A small speaker plays every word as loud as the next: each recording sits on one level of
+// its speech, whatever its silence; effects stay a little under speech and are still heard.
+TEST_F(SoundFiles, SpeechSitsOnOneLevelAndEffectsJustBelowIt) {
+    constexpr double kSpeechDb = -16.0, kSpeechSpreadDb = 2.0;
+    constexpr double kEffectLoudestDb = kSpeechDb - 2.0, kEffectQuietestDb = -25.0;
+    int spoken = 0, effects = 0;
+    for (const auto& r : rows_) {
+        const auto& d = decoded_[r.name];
+        ASSERT_TRUE(d) << r.name;
+        if (r.kind == "speech" || r.kind == "word") {
+            ++spoken;
+            EXPECT_NEAR(d->activeLevelDb(), kSpeechDb, kSpeechSpreadDb) << r.name;
+        } else if (r.kind == "effect") {
+            ++effects;
+            EXPECT_LE(d->activeLevelDb(), kEffectLoudestDb) << r.name << " is as loud as speech";
+            EXPECT_GE(d->activeLevelDb(), kEffectQuietestDb) << r.name << " is hard to hear";
+        }
+    }
+    EXPECT_GT(spoken, 700);
+    EXPECT_GT(effects, 60);
 }
 
 TEST_F(SoundFiles, MusicLoopsAreWholeBarsStartingAndEndingInSilence) {

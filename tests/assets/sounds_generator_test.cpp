@@ -109,6 +109,10 @@ TEST_F(SoundGenerator, BadLinesAreReportedAndTheRestIsStillMade) {
         {"x.mp3\teffect\tsynth 1 notawave 300\tx\n", "x.mp3: sox failed"},
         {"x.ogg\tmusic\tbpm=120 bars=2 chords=jazz\tx\n", "unknown chords \"jazz\""},
         {"click.mp3\teffect\tsynth 0.2 sine 300\tagain\n", "\"click.mp3\" is listed twice"},
+        {"x.mp3\tspeech\tflite-rms speed=2\thello\n", "unknown speech setting \"speed=2\""},
+        {"x.mp3\tspeech\tflite-rms stretch=3\thello\n", "\"stretch=3\" is outside 0.8 to 1.6"},
+        {"x.mp3\tspeech\tflite-rms lead=soon\thello\n", "bad number in \"lead=soon\""},
+        {"w_stop.mp3\tword\tflite-rms\tstop\n", "\"w_stop.mp3\" is no word of a {word} row above"},
     };
     for (const auto& c : cases) {
         writeManifest(kClick + c.line);
@@ -117,6 +121,38 @@ TEST_F(SoundGenerator, BadLinesAreReportedAndTheRestIsStillMade) {
         EXPECT_NE(out.find(c.message), std::string::npos) << "for " << c.line << "got: " << out;
         EXPECT_TRUE(decode(dir_ / "out" / "click.mp3")) << c.line;
     }
+}
+
+// A word of its own: its rendering and its spoken form replace what the {word} row gave that
+// one word, and only that word's file is made again.
+TEST_F(SoundGenerator, AWordsOwnRowReplacesOnlyThatWordsRecording) {
+    const std::string words = "w_{word}.mp3\tword\tflite-rms\t{word}\n";
+    writeManifest(words);
+    std::string out;
+    ASSERT_EQ(run(out), 0) << out;
+    const auto plainGo = decode(dir_ / "out" / "w_go.mp3");
+    const std::string dont = fileBytes(dir_ / "out" / "w_don't.mp3");
+    ASSERT_TRUE(plainGo);
+
+    writeManifest(words + "w_go.mp3\tword\tflite-rms stretch=1.4 lead=0.2 tail=0.3\tgo\n");
+    ASSERT_EQ(run(out), 0) << out;
+    EXPECT_NE(out.find("1 made, 1 up to date"), std::string::npos) << out;
+    const auto slowGo = decode(dir_ / "out" / "w_go.mp3");
+    ASSERT_TRUE(slowGo);
+    // 0.3 s more silence and a slower word.
+    EXPECT_GT(slowGo->seconds(), plainGo->seconds() + 0.35);
+    EXPECT_EQ(fileBytes(dir_ / "out" / "w_don't.mp3"), dont);
+
+    // A spoken form says something else under the same name.
+    writeManifest(words + "w_go.mp3\tword\tflite-rms\tgoing going gone\n");
+    ASSERT_EQ(run(out), 0) << out;
+    const auto sayGone = decode(dir_ / "out" / "w_go.mp3");
+    ASSERT_TRUE(sayGone);
+    EXPECT_GT(sayGone->seconds(), plainGo->seconds() + 0.4);
+
+    writeManifest(words + "w_go.mp3\tword\tflite-rms\tgo\nw_go.mp3\tword\tflite-slt\tgo\n");
+    EXPECT_EQ(run(out), 1);
+    EXPECT_NE(out.find("\"w_go.mp3\" is settled twice"), std::string::npos) << out;
 }
 
 TEST_F(SoundGenerator, BadFlagsGetAMessage) {

@@ -90,7 +90,8 @@ TEST(SoundManifest, EveryWordHasTwoRecordingsInDifferentVoices) {
         const auto one = voiceOf.find("aa01_" + w + ".mp3"), two = voiceOf.find("aa02_" + w + ".mp3");
         ASSERT_NE(one, voiceOf.end()) << w;
         ASSERT_NE(two, voiceOf.end()) << w;
-        EXPECT_NE(one->second, two->second) << w << " has one voice for both recordings";
+        const auto voice = [](const std::string& recipe) { return recipe.substr(0, recipe.find(' ')); };
+        EXPECT_NE(voice(one->second), voice(two->second)) << w << " has one voice for both recordings";
     }
     // Names keep the apostrophe and the space of the list.
     EXPECT_TRUE(voiceOf.count("aa01_don't.mp3"));

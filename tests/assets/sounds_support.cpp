@@ -98,6 +98,14 @@ std::vector<ManifestRow> manifestRows() {
             rows.push_back({c[0], c[1], c[2], c[3]});
             continue;
         }
+        if (c[0].find("{word}") == std::string::npos) {
+            const auto own = std::find_if(rows.begin(), rows.end(), [&](const ManifestRow& r) { return r.name == c[0]; });
+            if (own == rows.end())
+                rows.push_back({"<word of its own without a {word} row: " + line + ">", "", "", ""});
+            else
+                *own = {c[0], c[1], c[2], c[3].empty() ? own->text : c[3]};
+            continue;
+        }
         for (const auto& w : words) rows.push_back({fill(c[0], w), c[1], c[2], fill(c[3], w)});
     }
     return rows;
@@ -113,6 +121,35 @@ double Decoded::rmsDb() const {
     double sum = 0.0;
     for (float s : mono) sum += double(s) * s;
     return mono.empty() ? -120.0 : toDb(std::sqrt(sum / double(mono.size())));
+}
+
+double Decoded::activeLevelDb() const {
+    const auto frame = std::max<std::size_t>(1, std::size_t(rate) / 50);
+    std::vector<double> power;
+    for (std::size_t at = 0; at < mono.size(); at += frame) {
+        const std::size_t end = std::min(mono.size(), at + frame);
+        double sum = 0.0;
+        for (std::size_t i = at; i < end; ++i) sum += double(mono[i]) * mono[i];
+        power.push_back(sum / double(end - at));
+    }
+    const double loudest = power.empty() ? 0.0 : *std::max_element(power.begin(), power.end());
+    if (loudest <= 1e-12) return -120.0;
+    double sum = 0.0;
+    int counted = 0;
+    for (double p : power)
+        if (10.0 * std::log10(p / loudest) >= -25.0) {
+            sum += p;
+            ++counted;
+        }
+    return 10.0 * std::log10(sum / counted);
+}
+
+double Decoded::audibleSeconds() const {
+    const auto heard = [](float s) { return std::fabs(s) >= 0.01f; };
+    const auto first = std::find_if(mono.begin(), mono.end(), heard);
+    if (first == mono.end() || !rate) return 0.0;
+    const auto last = std::find_if(mono.rbegin(), mono.rend(), heard);
+    return double(std::distance(first, last.base())) / rate;
 }
 
 std::optional<Decoded> decode(const std::filesystem::path& file) {

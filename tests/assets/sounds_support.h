@@ -19,7 +19,8 @@ std::filesystem::path generatorPath();
 
 // The word list's words lower-cased, each once.
 std::vector<std::string> listWords();
-// The manifest with every "{word}" row written out once per word.
+// The manifest with every "{word}" row written out once per word, and a word's own row
+// (a "word" row naming one file) in place of what its "{word}" row gave it.
 std::vector<ManifestRow> manifestRows();
 
 struct Decoded {
@@ -28,6 +29,11 @@ struct Decoded {
     double seconds() const { return rate ? double(mono.size()) / rate : 0.0; }
     double peakDb() const;
     double rmsDb() const;
+    // The level of what is heard: the mean power of the 20 ms frames within 25 dB of the
+    // loudest one, so the silence around a word does not count.
+    double activeLevelDb() const;
+    // From the first to the last sample above -40 dBFS: how long it is heard.
+    double audibleSeconds() const;
 };
 
 // Decodes a file in-process with SDL_mixer (dummy audio driver); nullopt if it cannot.

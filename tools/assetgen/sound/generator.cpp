@@ -18,18 +18,21 @@ namespace soundgen {
 namespace {
 
 // Bump whenever a change of code changes what any file sounds like.
-constexpr const char* kGeneratorVersion = "sound-5";
+constexpr const char* kGeneratorVersion = "sound-6";
 
-// Loudness by kind: speech loudest, effects a little below, music well under speech.
+// Loudness by kind: speech loudest, effects a little below, music well under speech. Speech
+// and effects are set by the level of what is heard, peaks held by a limiter; music by its
+// whole length, capped.
 struct LevelTarget {
     SoundKind kind;
-    double rmsDb;
-    double peakCapDb;
+    double levelDb;
+    double peakDb;
+    bool active;
 };
 constexpr LevelTarget kLevels[] = {
-    {SoundKind::Speech, -16.0, -1.0},
-    {SoundKind::Effect, -20.0, -3.0},
-    {SoundKind::Music, -30.0, -12.0},
+    {SoundKind::Speech, -16.0, -1.0, true},
+    {SoundKind::Effect, -20.0, -3.0, true},
+    {SoundKind::Music, -30.0, -12.0, false},
 };
 
 const LevelTarget& levelFor(SoundKind kind) {
@@ -83,7 +86,10 @@ public:
         if (!error.empty()) return error;
         if (pcm.samples.empty()) return "the sound came out empty";
         const LevelTarget& level = levelFor(entry_.kind);
-        normalise(pcm, level.rmsDb, level.peakCapDb);
+        if (level.active)
+            normaliseActive(pcm, level.levelDb, level.peakDb);
+        else
+            normalise(pcm, level.levelDb, level.peakDb);
         const fs::path wav = dir_ / "final.wav";
         if (!writeWav(wav, pcm)) return "cannot write " + wav.string();
         return encode(wav);
@@ -103,23 +109,21 @@ private:
     }
 
     std::string speak(Pcm& pcm) {
-        const Voice* voice = findVoice(entry_.recipe);
-        if (!voice) return "unknown voice \"" + entry_.recipe + "\"";
+        std::string error;
+        const auto rendering = parseRendering(entry_.recipe, error);
+        if (!rendering) return error;
         const fs::path text = dir_ / "text.txt", raw = dir_ / "raw.wav", clean = dir_ / "clean.wav";
         std::ofstream(text) << entry_.text << "\n";
-        std::string error;
-        if (!tool(voiceCommand(*voice, text, raw), error)) return error;
-        // Resample, trim the synthesiser's silence and leave a short breath at both ends.
+        if (!tool(voiceCommand(*rendering, text, raw), error)) return error;
+        // Resample, trim the synthesiser's silence and leave the chosen silence at both ends.
         std::vector<std::string> sox = {"sox", kSoxRepeatable, raw.string()};
         sox.insert(sox.end(), std::begin(kSoxPcm), std::end(kSoxPcm));
         sox.push_back(clean.string());
-        if (voice->tempo != 1.0) {
-            for (auto a : {"tempo", "-s"}) sox.emplace_back(a);
-            sox.push_back(std::to_string(voice->tempo));
-        }
         for (auto a : {"highpass", "60", "silence", "1", "0.005", "-50d", "reverse", "silence", "1",
-                       "0.005", "-50d", "reverse", "pad", "0.05", "0.15"})
+                       "0.005", "-50d", "reverse", "pad"})
             sox.emplace_back(a);
+        sox.push_back(std::to_string(rendering->lead));
+        sox.push_back(std::to_string(rendering->tail));
         if (!tool(sox, error)) return error;
         auto loaded = load(clean, error);
         if (!loaded) return error;

@@ -20,8 +20,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: assetgen_sound --manifest sounds.tsv --words words.tsv --out DIR --stamps DIR\n"
     "                      [--override DIR] [--jobs N] [--done FILE]\n"
-    "       assetgen_sound --trial VOICE --words words.tsv --out DIR [--jobs N]\n"
-    "  --trial speaks every word of the list with VOICE into DIR/<word>.mp3\n";
+    "       assetgen_sound --trial RECIPE --words words.tsv --out DIR [--jobs N]\n"
+    "  --trial speaks every word of the list with RECIPE (a voice and its settings, as in\n"
+    "  sounds.tsv) into DIR/<word>.mp3\n";
 
 struct Options {
     std::map<std::string, std::string> values;
@@ -66,7 +67,8 @@ bool toolsPresent(const std::vector<SoundEntry>& entries) {
     for (const auto& e : entries) {
         needed.insert(fs::path(e.name).extension() == ".mp3" ? "lame" : "oggenc");
         if (e.kind == SoundKind::Speech)
-            if (const Voice* v = findVoice(e.recipe)) needed.insert(v->command.front());
+            if (std::string error; const auto r = parseRendering(e.recipe, error))
+                needed.insert(r->voice->command.front());
     }
     bool ok = true;
     for (const auto& t : needed)
@@ -94,8 +96,8 @@ int main(int argc, char** argv) {
     std::vector<SoundEntry> entries;
     GeneratorPaths paths{opt.get("--out"), opt.get("--stamps"), opt.get("--override")};
     if (trial) {
-        if (!findVoice(opt.get("--trial"))) {
-            std::fprintf(stderr, "assetgen_sound: unknown voice \"%s\"; known:", opt.get("--trial").c_str());
+        if (std::string error; !parseRendering(opt.get("--trial"), error)) {
+            std::fprintf(stderr, "assetgen_sound: %s; voices:", error.c_str());
             for (const auto& v : allVoices()) std::fprintf(stderr, " %s", v.id);
             std::fputc('\n', stderr);
             return 2;

@@ -1,6 +1,7 @@
 #include "manifest.h"
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -83,7 +84,8 @@ ManifestResult readManifest(const std::filesystem::path& manifest,
         result.problems.push_back("cannot read the manifest " + manifest.string());
         return result;
     }
-    std::set<std::string> names;
+    std::set<std::string> names, settled;
+    std::map<std::string, std::size_t> madeBySlot;  // file name -> entry, for the {word} rows
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -103,8 +105,26 @@ ManifestResult readManifest(const std::filesystem::path& manifest,
             result.problems.push_back(where + ": unknown kind \"" + cols[1] + "\"");
             continue;
         }
-        if (kind->perWord != (cols[0].find(kWordSlot) != std::string::npos)) {
+        const bool slot = cols[0].find(kWordSlot) != std::string::npos;
+        if (slot && !kind->perWord) {
             result.problems.push_back(where + ": a \"word\" row and only it names {word}");
+            continue;
+        }
+        if (kind->perWord && !slot) {
+            // One word's own rendering or spoken form, in place of what its {word} row made.
+            auto made = madeBySlot.find(cols[0]);
+            if (made == madeBySlot.end()) {
+                result.problems.push_back(where + ": \"" + cols[0] + "\" is no word of a {word} row above");
+                continue;
+            }
+            if (!settled.insert(cols[0]).second) {
+                result.problems.push_back(where + ": \"" + cols[0] + "\" is settled twice");
+                continue;
+            }
+            SoundEntry& e = result.entries[made->second];
+            e.recipe = cols[2];
+            e.text = cols[3].empty() ? e.text : cols[3];
+            e.line = line;
             continue;
         }
         const std::vector<std::string> fill =
@@ -120,6 +140,7 @@ ManifestResult readManifest(const std::filesystem::path& manifest,
                 result.problems.push_back(where + ": \"" + e.name + "\" is listed twice");
                 continue;
             }
+            if (kind->perWord) madeBySlot[e.name] = result.entries.size();
             result.entries.push_back(std::move(e));
         }
     }

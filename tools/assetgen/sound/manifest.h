@@ -27,7 +27,9 @@ std::vector<std::string> readWordList(const std::filesystem::path& wordsTsv,
                                       std::vector<std::string>& problems);
 
 // Reads sounds.tsv: name, kind, recipe, text. A "word" row holds "{word}" in its name and
-// text and stands for one entry per word of the list.
+// text and stands for one entry per word of the list; a later "word" row that names one of
+// those files gives that word its own recipe and, where the voice says the spelling wrongly,
+// a spoken form (an empty text keeps the word).
 ManifestResult readManifest(const std::filesystem::path& manifest,
                             const std::vector<std::string>& words);
 

@@ -119,6 +119,74 @@ void normalise(Pcm& pcm, double rmsDb, double peakCapDb) {
     for (float& s : pcm.samples) s *= gain;
 }
 
+double activeLevelDb(const Pcm& pcm) {
+    const auto frame = std::max<std::size_t>(1, static_cast<std::size_t>(kActiveFrameSeconds * pcm.rate));
+    std::vector<double> power;
+    for (std::size_t at = 0; at < pcm.samples.size(); at += frame) {
+        const std::size_t end = std::min(pcm.samples.size(), at + frame);
+        double sum = 0.0;
+        for (std::size_t i = at; i < end; ++i) sum += double(pcm.samples[i]) * pcm.samples[i];
+        power.push_back(sum / double(end - at));
+    }
+    if (power.empty()) return -120.0;
+    const double loudest = *std::max_element(power.begin(), power.end());
+    if (loudest <= 1e-12) return -120.0;
+    const double gate = loudest * std::pow(10.0, -kActiveRangeDb / 10.0);
+    double sum = 0.0;
+    int counted = 0;
+    for (double p : power)
+        if (p >= gate) {
+            sum += p;
+            ++counted;
+        }
+    return 10.0 * std::log10(sum / counted);
+}
+
+void limit(Pcm& pcm, double ceilingDb) {
+    const auto ceiling = static_cast<float>(std::pow(10.0, ceilingDb / 20.0));
+    const std::size_t n = pcm.samples.size();
+    // The gain each sample needs on its own, then widened so the dip starts before a peak.
+    std::vector<float> need(n, 1.0f);
+    bool any = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const float a = std::fabs(pcm.samples[i]);
+        if (a > ceiling) {
+            need[i] = ceiling / a;
+            any = true;
+        }
+    }
+    if (!any) return;
+    const auto hold = static_cast<std::size_t>(0.002 * pcm.rate);
+    std::vector<float> gain(need);
+    for (std::size_t i = 0; i < n; ++i)
+        if (need[i] < 1.0f) {
+            const std::size_t from = i > hold ? i - hold : 0, to = std::min(n, i + hold + 1);
+            for (std::size_t j = from; j < to; ++j) gain[j] = std::min(gain[j], need[i]);
+        }
+    // Recovery after a peak over ~40 ms and a ~2 ms ramp into it; both only lower the gain,
+    // so no sample ends above the ceiling.
+    const auto coefficient = [&](double seconds) { return static_cast<float>(1.0 - std::exp(-1.0 / (seconds * pcm.rate))); };
+    const float release = coefficient(0.04), attack = coefficient(0.002);
+    for (std::size_t i = 1; i < n; ++i) gain[i] = std::min(gain[i], gain[i - 1] + (1.0f - gain[i - 1]) * release);
+    for (std::size_t i = n - 1; i-- > 0;) gain[i] = std::min(gain[i], gain[i + 1] + (1.0f - gain[i + 1]) * attack);
+    for (std::size_t i = 0; i < n; ++i) pcm.samples[i] = std::clamp(pcm.samples[i] * gain[i], -ceiling, ceiling);
+}
+
+void normaliseActive(Pcm& pcm, double levelDb, double ceilingDb) {
+    if (measure(pcm).peakDb <= -119.0) return;  // silence stays silence
+    const std::vector<float> original = pcm.samples;
+    double gainDb = levelDb - activeLevelDb(pcm);
+    // The limiter takes a little level off; a few rounds settle the gain.
+    for (int round = 0; round < 6; ++round) {
+        const auto gain = static_cast<float>(std::pow(10.0, gainDb / 20.0));
+        for (std::size_t i = 0; i < original.size(); ++i) pcm.samples[i] = original[i] * gain;
+        limit(pcm, ceilingDb);
+        const double miss = levelDb - activeLevelDb(pcm);
+        if (std::fabs(miss) < 0.05) break;
+        gainDb += miss;
+    }
+}
+
 void softenEdges(Pcm& pcm, double fadeInSeconds, double fadeOutSeconds) {
     const std::size_t n = pcm.samples.size();
     const auto in = std::min(n, static_cast<std::size_t>(fadeInSeconds * pcm.rate));

@@ -25,8 +25,22 @@ bool writeWav(const std::filesystem::path& file, const Pcm& pcm);
 
 Levels measure(const Pcm& pcm);
 
-// Gain towards `rmsDb`, never pushing the peak above `peakCapDb`.
+// The level of what is heard, not of the silence around it: the mean power of the 20 ms
+// frames that lie within `kActiveRangeDb` of the loudest frame.
+constexpr double kActiveFrameSeconds = 0.02;
+constexpr double kActiveRangeDb = 25.0;
+double activeLevelDb(const Pcm& pcm);
+
+// Gain towards `rmsDb` over the whole file, never pushing the peak above `peakCapDb`.
 void normalise(Pcm& pcm, double rmsDb, double peakCapDb);
+
+// Brings the active level to `levelDb`; peaks that would pass `ceilingDb` are held down by
+// a limiter (a smooth gain dip around each), so a peaky recording is not left quieter.
+void normaliseActive(Pcm& pcm, double levelDb, double ceilingDb);
+
+// Holds every sample within `ceilingDb` with a gain that dips ahead of a peak and recovers
+// after it.
+void limit(Pcm& pcm, double ceilingDb);
 
 // Short linear ramps at both ends so a sound never starts or stops with a click.
 void softenEdges(Pcm& pcm, double fadeInSeconds, double fadeOutSeconds);
