@@ -53,7 +53,7 @@ TEST(GeneratedFrames, EveryRecordFitsItsSet) {
     }
 }
 
-TEST(GeneratedFrames, FirstFrameGivesTheRectangleSaveThreeDescriptions) {
+TEST(GeneratedFrames, FirstFrameGivesTheRectangleSaveTheNamedDescriptions) {
     struct FirstFrame {
         int offsetX, offsetY, w, h;
     };
@@ -61,6 +61,10 @@ TEST(GeneratedFrames, FirstFrameGivesTheRectangleSaveThreeDescriptions) {
         {"hra1Alien14", {3, 34, -1, -1}},
         {"hra1Alien6", {15, 1, -1, -1}},
         {"hra1OpakJiskry@2", {-1, -1, 305, 206}},
+        // The game selection's top-row figures, drawn lower in their frames to stay on screen.
+        {"inGame1", {16, 36, 196, 220}},
+        {"inGame2", {16, 50, 191, 213}},
+        {"inGame3", {9, 15, 244, 207}},
     };
     for (const ExpectedSheet& e : kExpectedSheets) {
         SCOPED_TRACE(e.description);
