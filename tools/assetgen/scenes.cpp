@@ -361,7 +361,7 @@ void drawBackground(Pen& pen, const PictureEntry& e, const DrawContext&) {
         hills(pen, b.w, b.h, b.h * 0.82, {0.22, 0.3, 0.5}, 0.3);
     } else if (theme == "party") {
         spaceParty(pen, b.w, b.h);
-    } else if (theme == "hall") {
+    } else if (theme == "arcade") {
         gamesHall(pen, b.w, b.h);
     } else if (theme == "factory") {
         verticalGradient(cr, b.w, b.h, {1.0, 0.9, 0.7}, {1.0, 0.8, 0.6});
