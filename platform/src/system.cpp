@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <optional>
 
 #include "internal.h"
 #include "platform/app.h"
@@ -12,6 +13,7 @@ namespace plat {
 namespace {
 
 std::function<bool(const std::string&)> gOpenResult;
+std::optional<std::int64_t> gFixedClock;
 
 std::vector<std::string>& opened() {
     static std::vector<std::string> urls;
@@ -21,6 +23,7 @@ std::vector<std::string>& opened() {
         internal::addResetHook([] {
             urls.clear();
             gOpenResult = nullptr;
+            gFixedClock.reset();
         });
     }
     return urls;
@@ -48,6 +51,7 @@ std::string deviceModel() { return options().deviceModel.empty() ? "iPad" : opti
 std::string environmentName() { return internal::isHeadless() ? "simulator" : "device"; }
 
 std::int64_t wallClockSeconds() {
+    if (gFixedClock) return *gFixedClock;
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
@@ -55,6 +59,11 @@ std::int64_t wallClockSeconds() {
 void exitApp() { requestExit(0); }
 
 const std::vector<std::string>& openedURLs() { return opened(); }
+
+void fixWallClock(std::int64_t seconds) {
+    opened();  // its reset hook clears the fixed time too
+    gFixedClock = seconds;
+}
 
 void setHeadlessOpenResult(std::function<bool(const std::string&)> decide) {
     opened();  // its reset hook clears the hook too

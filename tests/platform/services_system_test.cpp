@@ -61,6 +61,12 @@ TEST(SystemTest, WallClockAndExit) {
     auto after = seconds();
     EXPECT_GE(now, before);
     EXPECT_LE(now, after);
+    plat::fixWallClock(1'000'000);
+    EXPECT_EQ(1'000'000, plat::wallClockSeconds());
+    {
+        plat::Harness fresh;
+        EXPECT_GE(plat::wallClockSeconds(), before);
+    }
     EXPECT_FALSE(plat::internal::exitRequested());
     plat::exitApp();
     EXPECT_TRUE(plat::internal::exitRequested());

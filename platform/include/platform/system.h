@@ -17,6 +17,8 @@ void exitApp();
 
 // Headless runs record opened URLs instead of opening them.
 const std::vector<std::string>& openedURLs();
+// Test hook: wallClockSeconds() answers this until a reset (a test's fixed "now").
+void fixWallClock(std::int64_t seconds);
 // Test hook: decides what headless opens report (default: every URL opens); a reset clears it.
 void setHeadlessOpenResult(std::function<bool(const std::string& url)> decide);
 
