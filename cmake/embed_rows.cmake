@@ -22,6 +22,24 @@ function(embed_read_rows file expected lines_var numbers_var)
   set(${numbers_var} "${_numbers}" PARENT_SCOPE)
 endfunction()
 
+# Writes a source that defines `type& function()` returning the rows, after including header.
+function(embed_write_rows_function file source header type function rows)
+  set(_text "// Generated from ${source}; edit that file instead.
+#include \"${header}\"
+
+namespace wordnauts {
+
+const std::vector<${type}>& ${function}() {
+    static const std::vector<${type}> rows = {
+${rows}    };
+    return rows;
+}
+
+}  // namespace wordnauts
+")
+  embed_write_if_changed("${file}" "${_text}")
+endfunction()
+
 # Rewrites file only on change so that dependants do not rebuild needlessly.
 function(embed_write_if_changed file text)
   if(EXISTS "${file}")

@@ -35,6 +35,17 @@ bool tlacitkoTouch(plat::TouchEvent& e, Oznaceni& oznaceni, const char* sound,
     return true;
 }
 
+bool holdFocusTouch(plat::TouchEvent& e, const std::function<void()>& onRelease) {
+    if (e.phase == plat::Phase::Began) {
+        plat::setFocus(e.target);
+    } else if ((e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled) &&
+               plat::focus() == e.target) {
+        plat::setFocus(nullptr);
+        if (e.phase == plat::Phase::Ended && onRelease) onRelease();
+    }
+    return true;
+}
+
 std::shared_ptr<plat::FrameAnim> newButton(const plat::GroupPtr& parent, const ButtonLook& look,
                                            plat::TouchListener handler) {
     auto button = plat::newFrameAnim(parent, {look.normal, look.pressed});

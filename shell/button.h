@@ -49,6 +49,10 @@ bool tlacitkoTouch(plat::TouchEvent& e, Oznaceni& oznaceni, const char* sound,
 // The mark alone, for targets without frames: action on "ended" after a marked "began".
 bool oznaceniTouch(plat::TouchEvent& e, Oznaceni& oznaceni, const std::function<void()>& action);
 
+// A target that takes the platform's touch focus from "began" to the end of the touch and acts
+// on a release with the focus (game cards, doors, figures that answer a tap). Returns true.
+bool holdFocusTouch(plat::TouchEvent& e, const std::function<void()>& onRelease);
+
 struct ButtonOptions {
     const char* click = "button.mp3";  // null: silent
     // While it holds, the button lets every touch through and does nothing.

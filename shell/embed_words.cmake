@@ -11,17 +11,4 @@ foreach(_line _lineNo IN ZIP_LISTS _lines _lineNos)
   string(APPEND _rows "    {${CMAKE_MATCH_1}, \"${CMAKE_MATCH_2}\"},\n")
 endforeach()
 
-set(_text "// Generated from words.tsv; edit that file instead.
-#include \"shell/slova.h\"
-
-namespace wordnauts {
-
-const std::vector<SlovoRadek>& vestaveneSlova() {
-    static const std::vector<SlovoRadek> rows = {
-${_rows}    };
-    return rows;
-}
-
-}  // namespace wordnauts
-")
-embed_write_if_changed("${OUT}" "${_text}")
+embed_write_rows_function("${OUT}" words.tsv shell/slova.h SlovoRadek vestaveneSlova "${_rows}")

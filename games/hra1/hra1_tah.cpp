@@ -20,17 +20,6 @@ void schovejJiskry() {
     hra1.opakJiskry->isVisible = false;
 }
 
-// Cards and aliens take the touch focus from "began" to the end of the touch.
-bool drzFokus(plat::TouchEvent& e, const std::function<void()>& priUvolneni) {
-    if (e.phase == plat::Phase::Began) {
-        plat::setFocus(e.target);
-    } else if ((e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled) &&
-               plat::focus() == e.target) {
-        plat::setFocus(nullptr);
-        if (e.phase == plat::Phase::Ended) priUvolneni();
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -56,14 +45,14 @@ void hra1NastavButt(bool on) {
 }
 
 bool hra1KartaTouch(plat::TouchEvent& e, int id) {
-    return drzFokus(e, [id] {
+    return holdFocusTouch(e, [id] {
         if (auto* k = hra1.karta(id)) hra1KontrolaOdpovedi(*k);
     });
 }
 
 bool hra1OpakTouch(plat::TouchEvent& e) { return tlacitkoTouch(e, hra1.znacky, nullptr, hra1Opakuj); }
 
-bool hra1OpakUfoTouch(plat::TouchEvent& e) { return drzFokus(e, hra1Opakuj); }
+bool hra1OpakUfoTouch(plat::TouchEvent& e) { return holdFocusTouch(e, hra1Opakuj); }
 
 void hra1Opakuj() {
     if (hra1.hledane < 1) return;
@@ -80,7 +69,7 @@ void hra1OpakZvukEnd(const plat::AudioEvent& e) {
 
 bool hra1UfoTouch(plat::TouchEvent& e) {
     auto alien = std::dynamic_pointer_cast<plat::SpriteGroup>(e.target);
-    return drzFokus(e, [alien] {
+    return holdFocusTouch(e, [alien] {
         spustVolnyZvuk("mainAlien" + std::to_string(plat::randomInt(1, kZvukuAliena)) + ".mp3");
         if (!alien) return;
         alien->prepare(alien->name);

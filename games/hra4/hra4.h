@@ -103,10 +103,6 @@ void hra4AktualizujSkore();
 void hra4AktualizujPokusy();
 void hra4AktualizujZbyva();
 
-// The touch pattern of doors, loudspeakers, cars and the win background: focus on "began",
-// the action on "ended" with the focus. Returns true.
-bool hra4DrzFokus(plat::TouchEvent& e, const std::function<void()>& priUvolneni);
-
 // Decoration.
 bool hra4AutoTouch(plat::TouchEvent& e);
 void hra4KonecTrans(const plat::ObjPtr& car);

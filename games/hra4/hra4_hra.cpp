@@ -24,18 +24,6 @@ std::vector<plat::FramePicture> snimky(const std::string& zaklad, int pocet, dou
 
 }  // namespace
 
-// Doors, loudspeakers, cars and the win background take the touch focus from "began" to the
-// end of the touch, and act on a release with the focus.
-bool hra4DrzFokus(plat::TouchEvent& e, const std::function<void()>& priUvolneni) {
-    if (e.phase == plat::Phase::Began) {
-        plat::setFocus(e.target);
-    } else if ((e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled) &&
-               plat::focus() == e.target) {
-        plat::setFocus(nullptr);
-        if (e.phase == plat::Phase::Ended) priUvolneni();
-    }
-    return true;
-}
 
 namespace {
 
@@ -189,7 +177,7 @@ bool hra4ReproTouch(plat::TouchEvent& e) {
     auto* r = hra4.reproNa(poradi);
     // With neither use on, the loudspeaker has no listener: the touch goes on to what lies below.
     if (!r || (!r->vyber && !r->opakovani)) return false;
-    return hra4DrzFokus(e, [poradi] {
+    return holdFocusTouch(e, [poradi] {
         auto* repro = hra4.reproNa(poradi);
         if (!repro) return;
         if (repro->vyber)
@@ -206,7 +194,7 @@ void hra4ReproTouch2(Hra4Repro& repro) {
 
 bool hra4DvereTouch(plat::TouchEvent& e) {
     const int id = e.target ? e.target->tag : 0;
-    return hra4DrzFokus(e, [id] {
+    return holdFocusTouch(e, [id] {
         if (auto* d = hra4.dvereId(id)) vyberDvere(*d);
     });
 }

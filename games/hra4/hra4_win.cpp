@@ -57,7 +57,7 @@ void hra4VytvorAnimace() {
 }
 
 bool hra4AutoTouch(plat::TouchEvent& e) {
-    return hra4DrzFokus(e, [] {
+    return holdFocusTouch(e, [] {
         spustVolnyZvuk("hra4_auto" + std::to_string(plat::randomInt(1, kZvukuAuta)) + ".mp3");
     });
 }
@@ -114,7 +114,7 @@ void hra4OpakHru() { hra4Hra.back(); }
 // A tap on the win background leaves at once, silently, and keeps the factory for the next
 // start of the game.
 bool hra4OpakTouch(plat::TouchEvent& e) {
-    return hra4DrzFokus(e, [] {
+    return holdFocusTouch(e, [] {
         uklidHru4();
         GameSkeleton::exitToSelection();
     });

@@ -30,17 +30,4 @@ foreach(_line _lineNo IN ZIP_LISTS _lines _lineNos)
   string(APPEND _rows "    {${_l}, ${CMAKE_MATCH_3}, ${CMAKE_MATCH_4}, ${CMAKE_MATCH_5}, ${CMAKE_MATCH_6}, ${CMAKE_MATCH_7}, ${CMAKE_MATCH_8}, ${CMAKE_MATCH_9}},\n")
 endforeach()
 
-set(_text "// Generated from layouts.tsv; edit that file instead.
-#include \"games/hra5/hra5_data.h\"
-
-namespace wordnauts {
-
-const std::vector<LayoutRow>& builtInLayoutRows() {
-    static const std::vector<LayoutRow> rows = {
-${_rows}    };
-    return rows;
-}
-
-}  // namespace wordnauts
-")
-embed_write_if_changed("${OUT}" "${_text}")
+embed_write_rows_function("${OUT}" layouts.tsv games/hra5/hra5_data.h LayoutRow builtInLayoutRows "${_rows}")
