@@ -1,5 +1,6 @@
 // Cost of one display frame (update and offscreen draw): a busy scene against a frame that
-// draws only the background. Prints the ratio of the two after the runs.
+// draws only the background, and the main menu's real scene (its pictures and turning wheels)
+// against the same menu in a frame where nothing changed. Prints the ratios after the runs.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -8,7 +9,9 @@
 #include <filesystem>
 #include <map>
 
+#include "games/registry.h"
 #include "platform/harness.h"
+#include "shell/app_main.h"
 
 using namespace plat;
 
@@ -96,6 +99,38 @@ void BM_BackgroundOnlyFrame(benchmark::State& state) { runFrames(state, false); 
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BackgroundOnlyFrame)->Unit(benchmark::kMicrosecond);
 
+// The game itself, with the build's assets, taken past the intro to the main menu.
+void openMainMenu(Harness& h) {
+    h.start([] {
+        wordnauts::installGames();
+        wordnauts::loadMainModule();
+    });
+    h.advance(3000);
+    h.tap(512, 300);  // skips the intro
+    h.advance(2000);
+    h.draw();
+}
+
+// The wheels turn, the belt and the aliens walk: every frame changes.
+void BM_MainMenuWheelsTurning(benchmark::State& state) {
+    Harness h;
+    openMainMenu(h);
+    for (auto _ : state) {
+        h.advance(1000.0 / 60.0);
+        h.draw();
+    }
+}
+
+// The same scene drawn again with nothing changed since the last frame.
+void BM_MainMenuNothingChanged(benchmark::State& state) {
+    Harness h;
+    openMainMenu(h);
+    for (auto _ : state) h.draw();
+}
+
+BENCHMARK(BM_MainMenuWheelsTurning)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainMenuNothingChanged)->Unit(benchmark::kMicrosecond);
+
 // Keeps each run's time per iteration for the closing ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -115,9 +150,12 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    auto busy = reporter.perIteration.find("BM_BusyFrame");
-    auto plain = reporter.perIteration.find("BM_BackgroundOnlyFrame");
-    if (busy != reporter.perIteration.end() && plain != reporter.perIteration.end() && plain->second > 0)
-        std::printf("busy frame / background-only frame: %.2f\n", busy->second / plain->second);
+    auto ratio = [&](const char* a, const char* b, const char* what) {
+        auto x = reporter.perIteration.find(a), y = reporter.perIteration.find(b);
+        if (x != reporter.perIteration.end() && y != reporter.perIteration.end() && y->second > 0)
+            std::printf("%s: %.2f\n", what, x->second / y->second);
+    };
+    ratio("BM_BusyFrame", "BM_BackgroundOnlyFrame", "busy frame / background-only frame");
+    ratio("BM_MainMenuWheelsTurning", "BM_MainMenuNothingChanged", "main menu, wheels turning / nothing changed");
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "core.h"
 #include "platform/harness.h"
@@ -130,7 +131,8 @@ bool openWindow(const Options& o) {
         std::fprintf(stderr, "wordnauts: cannot create a renderer: %s\n", SDL_GetError());
         return false;
     }
-    b.vsync = SDL_GetRendererInfo(r.sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    // Only a present of the renderer's own waits for the display; the window surface does not.
+    b.vsync = !b.surfacePresent && SDL_GetRendererInfo(r.sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     b.stats.softwareWindow = b.surfacePresent;
     r.keepsPixels = b.surfacePresent;
     rendererCreated(r);
@@ -225,20 +227,22 @@ void present() {
     } else {
         SDL_RenderPresent(r.sdl);
     }
-    if (b.stats.presented++ == 0) b.stats.firstPresentNs = monotonicNs();
+    b.stats.lastPresentNs = monotonicNs();
+    if (b.stats.presented++ == 0) b.stats.firstPresentNs = b.stats.lastPresentNs;
 }
 
 // Keeps the loop at 60 frames a second: a vsync present has waited already; anything else
 // (software drawing, or a frame with nothing to present) sleeps out the rest of the 1/60 s.
 void pace(bool presentedWithVsync) {
-    static std::int64_t next = 0;
-    const std::int64_t now = monotonicNs();
-    const std::int64_t frame = std::int64_t(kFrameMs * 1e6);
-    if (presentedWithVsync || next == 0 || now > next + 4 * frame) {
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point next{};
+    const Clock::time_point now = Clock::now();
+    const auto frame = std::chrono::nanoseconds(std::int64_t(kFrameMs * 1e6));
+    if (presentedWithVsync || next == Clock::time_point{} || now > next + 4 * frame) {
         next = now + frame;
         return;
     }
-    if (now < next) SDL_Delay(Uint32((next - now) / 1000000));
+    std::this_thread::sleep_until(next);
     next += frame;
 }
 

@@ -20,7 +20,8 @@ const std::vector<TraceEntry>& traceEntries();
 // What the window has shown since the engine started (measurements; headless shows nothing).
 struct PresentStats {
     long long presented = 0;        // frames put on the window
-    long long firstPresentNs = -1;  // steady clock (std::chrono::steady_clock) of the first
+    long long firstPresentNs = -1;  // std::chrono::steady_clock of the first, in ns
+    long long lastPresentNs = -1;   // and of the latest
     bool softwareWindow = false;    // drawn by SDL's 2D software path onto the window surface
 };
 PresentStats presentStats();
