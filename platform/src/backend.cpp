@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -103,6 +105,12 @@ bool openWindow(const Options& o) {
         return false;
     }
     b.videoInit = true;
+#ifdef __GLIBC__
+    // Picture buffers are large and short-lived, and decoded on other threads: a fixed mmap
+    // threshold gives each one back to the system when it is freed, instead of leaving it
+    // in a thread's heap (the threshold otherwise grows past the size of the pictures).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     b.window = SDL_CreateWindow("Wordnauts", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.windowW, o.windowH, flags);
@@ -134,6 +142,7 @@ bool openWindow(const Options& o) {
     // Only a present of the renderer's own waits for the display; the window surface does not.
     b.vsync = !b.surfacePresent && SDL_GetRendererInfo(r.sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     b.stats.softwareWindow = b.surfacePresent;
+    r.asyncDecode = true;
     r.keepsPixels = b.surfacePresent;
     rendererCreated(r);
     resetTextures();  // cached textures belong to the offscreen renderer
@@ -303,6 +312,8 @@ void windowToLayout(double px, double py, int winW, int winH, double& lx, double
     ly = winH > 0 ? py * layoutHeight() / winH : py;
 }
 
+constexpr double kFirstFrameWaitMs = 100, kFrameWaitMs = 400;
+
 int run(const Options& opts, std::function<void()> appMain) {
     using namespace internal;
     resetAll();
@@ -335,7 +346,13 @@ int run(const Options& opts, std::function<void()> appMain) {
             updateOutputScale();
             // Software drawing shows every second frame: half the cost, and 30 a second
             // still moves smoothly. The scene itself goes on at 60.
-            const bool drawFrame = !backend().surfacePresent || (++softwareFrame & 1) == 0;
+            const bool drawFrame = !backend().surfacePresent || (softwareFrame++ & 1) == 0;
+            // Pictures asked for are decoded meanwhile: a frame waits for them a while, but the
+            // run's first frame only for its first picture; the rest comes in as it is ready.
+            if (backend().stats.presented == 0)
+                uploadFirstPicture(kFirstFrameWaitMs);
+            else
+                uploadDecodedPictures(drawFrame ? kFrameWaitMs : 0);
             const bool drawn = drawFrame && drawStage(activeRenderer());
             if (drawn) present();
             pace(drawn && backend().vsync);

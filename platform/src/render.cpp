@@ -4,11 +4,16 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -111,24 +116,105 @@ bool fullyOpaque(SDL_Surface* s) {
 }
 
 // The decoded pixels go into the texture and are freed: the texture is the one copy.
+void upload(const Renderer& r, Texture& t, SDL_Surface* rgba, bool opaque) {
+    t.w = rgba->w;
+    t.h = rgba->h;
+    t.bytes = std::size_t(rgba->w) * std::size_t(rgba->h) * 4;
+    t.generation = r.serial;
+    t.id = nextTextureId();
+    t.opaque = opaque;
+    if (r.sdl) {
+        t.tex = SDL_CreateTextureFromSurface(r.sdl, rgba);
+        if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    }
+    SDL_FreeSurface(rgba);
+}
+
 TextureRef loadTexture(const Renderer& r, const std::string& path) {
     SDL_Surface* rgba = decodeRgba(path);
     if (!rgba) return nullptr;
     auto t = std::make_shared<Texture>();
-    t->w = rgba->w;
-    t->h = rgba->h;
-    t->bytes = std::size_t(rgba->w) * std::size_t(rgba->h) * 4;
-    t->generation = r.serial;
-    t->id = nextTextureId();
-    t->opaque = fullyOpaque(rgba);
     t->path = path;
-    if (r.sdl) {
-        t->tex = SDL_CreateTextureFromSurface(r.sdl, rgba);
-        if (t->tex) SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_BLEND);
-    }
-    SDL_FreeSurface(rgba);
+    upload(r, *t, rgba, fullyOpaque(rgba));
     return t;
 }
+
+// ---- decoding on worker threads ----
+// In a window, pictures are decoded by a few worker threads while the main thread goes on;
+// the decoded pixels come back to the main thread, which alone talks to the renderer, and
+// become the texture of the picture's (until then empty) Texture.
+
+struct Decoded {
+    std::weak_ptr<Texture> texture;
+    std::string name;
+    SDL_Surface* pixels = nullptr;  // null: the file could not be read
+    bool opaque = false;
+};
+
+struct DecodePool {
+    std::mutex lock;
+    std::condition_variable work, done;
+    struct Job {
+        std::weak_ptr<Texture> texture;
+        std::string name, path;
+    };
+    std::deque<Job> jobs;
+    std::deque<Decoded> finished;
+    int pending = 0;  // asked for and not yet uploaded
+    int threads = 0;
+    std::weak_ptr<Texture> first;  // the first picture ever asked for (the first screen's bottom one)
+    bool firstDone = false;
+};
+
+DecodePool& pool() {
+    static auto& p = *new DecodePool;  // its threads live for the whole process
+    return p;
+}
+
+void decodeWorker() {
+    DecodePool& p = pool();
+    for (;;) {
+        DecodePool::Job job;
+        {
+            std::unique_lock<std::mutex> l(p.lock);
+            p.work.wait(l, [&] { return !p.jobs.empty(); });
+            job = std::move(p.jobs.front());
+            p.jobs.pop_front();
+        }
+        Decoded d;
+        d.texture = job.texture;  // never locked here: a texture is let go on the main thread only
+        d.name = job.name;
+        {
+            SDL_Surface* raw = IMG_Load(job.path.c_str());
+            d.pixels = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+            if (raw) SDL_FreeSurface(raw);
+            if (d.pixels) d.opaque = fullyOpaque(d.pixels);
+        }
+        {
+            std::lock_guard<std::mutex> l(p.lock);
+            p.finished.push_back(std::move(d));
+        }
+        p.done.notify_all();
+    }
+}
+
+void queueDecode(const TextureRef& t, const std::string& name) {
+    DecodePool& p = pool();
+    {
+        std::lock_guard<std::mutex> l(p.lock);
+        if (p.threads == 0) {
+            IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // the loaders are set up here, not by racing workers
+            const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+            p.threads = int(std::min(4u, cores - 1));
+            for (int i = 0; i < p.threads; ++i) std::thread(decodeWorker).detach();
+        }
+        p.jobs.push_back({t, name, t->path});
+        if (p.threads > 0 && !p.firstDone && p.first.expired()) p.first = t;
+        ++p.pending;
+    }
+    p.work.notify_one();
+}
+
 
 constexpr std::string_view kCachesPrefix = "caches:";
 
@@ -198,6 +284,14 @@ TextureRef Renderer::picture(const std::string& name) {
         reportMissing(name);
         return nullptr;
     }
+    if (asyncDecode && !isHeadless()) {  // an empty texture now, its pixels when decoded
+        auto t = std::make_shared<Texture>();
+        t->path = path;
+        t->decoding = true;
+        c.pictures[name] = {t, nowMs()};
+        queueDecode(t, name);
+        return t;
+    }
     TextureRef t = loadTexture(*this, path);
     if (!t) {
         c.missing.insert(name);
@@ -205,6 +299,59 @@ TextureRef Renderer::picture(const std::string& name) {
     }
     c.pictures[name] = {t, nowMs()};
     return t;
+}
+
+bool uploadFirstPicture(double waitMs) {
+    DecodePool& p = pool();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(std::int64_t(waitMs * 1000));
+    for (;;) {
+        TextureRef t = p.first.lock();
+        if (!t || !t->decoding || std::chrono::steady_clock::now() >= until) break;
+        {
+            std::unique_lock<std::mutex> l(p.lock);
+            p.done.wait_until(l, until, [&] { return !p.finished.empty(); });
+        }
+        uploadDecodedPictures(0);
+    }
+    p.firstDone = true;
+    return uploadDecodedPictures(0);
+}
+
+bool uploadDecodedPictures(double waitMs) {
+    DecodePool& p = pool();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(std::int64_t(waitMs * 1000));
+    for (;;) {
+        std::deque<Decoded> ready;
+        {
+            std::unique_lock<std::mutex> l(p.lock);
+            if (p.finished.empty() && p.pending > 0 && waitMs > 0) p.done.wait_until(l, until);
+            ready.swap(p.finished);
+            p.pending -= int(ready.size());
+        }
+        Renderer& r = activeRenderer();
+        for (Decoded& d : ready) {
+            TextureRef t = d.texture.lock();
+            if (t) t->decoding = false;
+            auto& pics = cache().pictures;
+            auto it = pics.find(d.name);
+            const bool current = t && it != pics.end() && it->second.texture == t;
+            if (!d.pixels) {
+                if (current) {
+                    print("Picture \"" + t->path + "\" could not be read");
+                    pics.erase(it);
+                    cache().missing.insert(d.name);
+                }
+                continue;
+            }
+            if (!t || t->tex) {
+                SDL_FreeSurface(d.pixels);
+                continue;
+            }
+            upload(r, *t, d.pixels, d.opaque);
+        }
+        std::lock_guard<std::mutex> l(p.lock);
+        if (p.pending == 0 || waitMs <= 0 || std::chrono::steady_clock::now() >= until) return p.pending == 0;
+    }
 }
 
 void holdPicture(DisplayObject& obj, const std::string& picture) {
@@ -974,6 +1121,11 @@ void collectGarbage() {
 
 std::string cachesPicture(const std::string& fileName) { return std::string(internal::kCachesPrefix) + fileName; }
 
-bool pictureReadable(const std::string& picture) { return internal::activeRenderer().picture(picture) != nullptr; }
+bool pictureReadable(const std::string& picture) {
+    internal::TextureRef t = internal::activeRenderer().picture(picture);
+    while (t && t->decoding && !internal::uploadDecodedPictures(1000)) {
+    }
+    return internal::activeRenderer().picture(picture) != nullptr;
+}
 
 }  // namespace plat

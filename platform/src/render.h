@@ -46,6 +46,7 @@ struct Texture {
     int generation = 0;  // serial of the renderer that made tex; a destroyed one took tex along
     std::uint64_t id = 0;  // one per texture made in the process: frames compare drawing by it
     bool opaque = false;   // every pixel fully opaque: a copy needs no blending
+    bool decoding = false; // a worker thread is decoding it; tex comes when it is done
     std::string path;      // the file, for the alpha map
     std::shared_ptr<const AlphaMap> alpha;
     ~Texture();
@@ -124,7 +125,10 @@ struct Renderer {
                 std::size_t ni = 0, bool stateSet = false);
 
     // A picture by name from the assets; null when missing (the console has said so once).
+    // With asyncDecode (a window) a picture not loaded yet comes back empty (no tex) and is
+    // decoded by a worker thread; uploadDecodedPictures fills it in.
     TextureRef picture(const std::string& name);
+    bool asyncDecode = false;
     // Draws the sub-rectangle src (pixels of the picture) into the unit square transformed by
     // m: the square (0,0)-(1,1) maps to the destination, so m carries the size as well.
     // tint multiplies the picture's colours.
@@ -151,6 +155,12 @@ struct DrawContext {
 };
 void setKindDrawer(const std::string& kind,
                    std::function<void(Renderer&, const DisplayObject&, const DrawContext&)> fn);
+
+// Turns pictures decoded by the workers into textures, waiting up to waitMs for those still
+// being decoded. True when none is left.
+bool uploadDecodedPictures(double waitMs);
+// The same for the run's first frame: waits only for the first picture asked for.
+bool uploadFirstPicture(double waitMs);
 
 // Draws a masked group's content through its mask, at once.
 void drawMaskedGroup(Renderer& r, const Group& g, const Affine& m, double alpha);
