@@ -19,18 +19,6 @@ void naplanujAnimaci() {
     hra3.animTimer = hra3Game.life().timer(dalsiAnimace(), hra3SpustAnimaci);
 }
 
-// Parts and areas act on a release over them after a press on them.
-bool drzFokus(plat::TouchEvent& e, int ind) {
-    if (e.phase == plat::Phase::Began) {
-        plat::setFocus(e.target);
-    } else if ((e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled) &&
-               plat::focus() == e.target) {
-        plat::setFocus(nullptr);
-        if (e.phase == plat::Phase::Ended) hra3HrajCast(ind);
-    }
-    return true;
-}
-
 void opakujHned() {
     plat::timerCancel(hra3.opakTimer);
     hra3OpakSlovo();
@@ -62,8 +50,10 @@ void hra3SpustAnimaci() {
 
 bool hra3AnimTouch(plat::TouchEvent& e) {
     const int ind = e.target ? e.target->tag : 0;
-    if (e.phase == plat::Phase::Ended && plat::focus() == e.target) naplanujAnimaci();
-    return drzFokus(e, ind);
+    return holdFocusTouch(e, [ind] {
+        naplanujAnimaci();
+        hra3HrajCast(ind);
+    });
 }
 
 bool hra3AnimAltTouch(plat::TouchEvent& e) { return hra3AnimTouch(e); }

@@ -128,19 +128,12 @@ void hra3NastavButt(bool on) {
 }
 
 bool hra3PokliceTouch(plat::TouchEvent& e, int id) {
-    if (e.phase == plat::Phase::Began) {
-        plat::setFocus(e.target);
-        nastavEfekt(e.x, e.y);
-    } else if ((e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled) &&
-               plat::focus() == e.target) {
-        plat::setFocus(nullptr);
-        if (e.phase == plat::Phase::Ended) {
-            plat::timerCancel(hra3.opakTimer);
-            hra3Vyhodnoceni(id, e.x, e.y);
-            spustVolnyZvuk("hra3_pokliceKlik" + std::to_string(plat::randomInt(1, kKliku)) + ".mp3");
-        }
-    }
-    return true;
+    if (e.phase == plat::Phase::Began) nastavEfekt(e.x, e.y);
+    return holdFocusTouch(e, [&e, id] {
+        plat::timerCancel(hra3.opakTimer);
+        hra3Vyhodnoceni(id, e.x, e.y);
+        spustVolnyZvuk("hra3_pokliceKlik" + std::to_string(plat::randomInt(1, kKliku)) + ".mp3");
+    });
 }
 
 void hra3Vyhodnoceni(int id, double x, double y) {
