@@ -10,6 +10,7 @@
 
 #include "game_support.h"
 #include "games/hra3/hra3.h"
+#include "games/hra4/hra4.h"
 #include "shell/game_hooks.h"
 #include "shell/slova.h"
 #include "shell/state.h"
@@ -420,6 +421,31 @@ TEST_F(Hra3Test, APoolOfOneWordStillPlaysAndAnyLidShowingItIsRight) {
         EXPECT_EQ(soundsWithPrefix("ok", t), 1);
         EXPECT_EQ(soundStarts(2, "globalKO.mp3", t), 0);
     }
+}
+
+// Game 4 keeps its factory after a win left by a tap; game 3 then loads the blinking lines'
+// sheet once more, and leaving game 3 disposes of its own copy only.
+TEST_F(Hra3Test, BlinkingLinesBesideGameFoursKeptFactory) {
+    startModule();
+    plat::SheetRef gameFours;
+    h->start([&] {
+        hra4Sprity = plat::newSpriteFactory({"hra4BlikTecky", "hra4BlikCarky"});
+        gameFours = hra4Sprity->newSpriteGroup(nullptr, "hra4BlikCarky")->currentSet()->set->sheet;
+    });
+    ASSERT_TRUE(gameFours);
+    GameLaunch l;
+    l.game = 3;
+    ASSERT_TRUE(openFromSelection(l));
+    ASSERT_TRUE(waitForWords());
+    ASSERT_TRUE(hra3.carky);
+    EXPECT_TRUE(hra3.carky->isPlaying());
+    const plat::SheetRef gameThrees = hra3.carky->currentSet()->set->sheet;
+    EXPECT_NE(gameThrees, gameFours);
+    h->key("back");
+    h->advance(100);
+    EXPECT_TRUE(plat::sheetDisposed(gameThrees));
+    EXPECT_FALSE(plat::sheetDisposed(gameFours));
+    EXPECT_TRUE(hra4Sprity);
 }
 
 TEST_F(Hra3Test, LettersShowInTheChosenCase) {
