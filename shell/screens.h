@@ -10,6 +10,10 @@ void spustIntro();     // intro
 void uklidIntro();
 void spustMain();      // main menu
 void uklidMain();
+void spustInfo();      // info pages
+void uklidInfo();
+void spustSett();      // settings
+void uklidSett();
 void spustHru();       // players screen
 void uklidPlayers();
 void spustAvatary();   // avatar builder

@@ -9,6 +9,7 @@ Skupiny g;
 std::optional<bool> zakaz;
 std::vector<plat::TransitionRef> aktTrans;
 std::optional<int> infoStrana;
+int settKategorie = 1;
 double dragStartX = 0, dragDelta = 0;
 int aktualniHrac = 0;
 ZaznamHrace udajeHrace;
@@ -89,6 +90,7 @@ void nastavSdilenyStav() {
     zakaz.reset();
     aktTrans.clear();
     infoStrana.reset();
+    settKategorie = 1;
     dragStartX = dragDelta = 0;
     aktualniHrac = 0;
     udajeHrace = {};

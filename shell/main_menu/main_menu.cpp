@@ -33,9 +33,9 @@ using mainmenu::Cil;
 using Starter = void (*)();
 constexpr std::array<Starter, 4> kStartery = {
     spustHru,  // players screen
-    nullptr,  // info pages, spustInfo
+    spustInfo,  // info pages
     spustRekordy,  // records
-    nullptr,  // settings, spustSett
+    spustSett,  // settings
 };
 
 void mainOdejdi(Cil cil) {

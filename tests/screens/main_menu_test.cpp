@@ -220,21 +220,28 @@ TEST_F(MainMenuTest, BeltStepsAndItsSoundLoops) {
     }
 }
 
-TEST_F(MainMenuTest, ButtonsClickAndStayUntilTheirScreensExist) {
+TEST_F(MainMenuTest, InfoAndSettingsButtonsClickAndOpenTheirScreens) {
     openMenu();
     struct Button {
         const char* frame1;
-        double x, y;  // a point on it
+        double x, y;        // a point on it
+        const char* opens;  // a picture of the screen it opens
     };
     // The records button opens its screen (records_test.cpp).
-    const Button buttons[] = {{"mainInfo1.png", 915, 30}, {"mainSett1.png", 45, 35}};
+    const Button buttons[] = {{"mainInfo1.png", 915, 30, "infoPozadi1.jpg"},
+                              {"mainSett1.png", 45, 35, "settBack.jpg"}};
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.frame1);
         const size_t before = testing::traceMark();
         h.tap(b.x, b.y);
         EXPECT_EQ(countOf(testing::soundsSince(before), "button.mp3"), 1);
-        EXPECT_TRUE(menuOpen());
-        EXPECT_EQ(h.findPicture(b.frame1).size(), 1u);
+        EXPECT_FALSE(menuOpen());
+        EXPECT_EQ(h.findPicture(b.opens).size(), 1u);
+        EXPECT_EQ(g.mainTlacitka->numChildren(), 0u) << "the menu was cleaned up";
+        h.advance(1100);
+        h.key("back");
+        h.advance(kFrameMs);
+        ASSERT_TRUE(menuOpen());
     }
     // Pressed and released elsewhere: no click, the pressed frame stays.
     const size_t before = testing::traceMark();
