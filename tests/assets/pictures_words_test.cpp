@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 
 namespace wordnauts::pictures_test {
 namespace {
@@ -19,11 +20,20 @@ struct Grid {
     int rows;
     double scale;
 };
+// The grids the settings screen lays its checkboxes on, from the table it is built with.
 const Grid& gridOf(int category) {
-    static const Grid odd{{124, 282, 437, 592, 741}, 90, 40, 9, 1};
-    static const Grid even{{124, 300, 460, 615, 770}, 83, 34, 11, 1};
-    static const Grid sixth{{117, 228, 353, 450, 570, 678, 785}, 82, 27, 14, 0.77};
-    return category == 6 ? sixth : (category % 2 == 0 ? even : odd);
+    static const std::map<int, Grid> grids = [] {
+        std::map<int, Grid> out;
+        for (const auto& r : readTsv(sourcePath("shell/data/settings_grid.tsv"), "category\t")) {
+            Grid g{{}, std::atof(r[2].c_str()), std::atof(r[3].c_str()), std::atoi(r[4].c_str()),
+                   std::atof(r[5].c_str())};
+            std::stringstream columns(r[1]);
+            for (std::string x; std::getline(columns, x, ',');) g.columns.push_back(std::atof(x.c_str()));
+            out[std::atoi(r[0].c_str())] = g;
+        }
+        return out;
+    }();
+    return grids.at(category);
 }
 
 bool isInk(std::uint32_t p) {
@@ -70,6 +80,56 @@ TEST(CategoryPictures, EachWordLiesRightOfItsCheckboxAndNoneUnderACheckbox) {
                 EXPECT_EQ(ink, 0) << "a word at an unused place";
             }
         }
+    }
+}
+
+bool isBorder(std::uint32_t p) {
+    const int a = p >> 24, r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    return a > 200 && r > 220 && g > 120 && g < 190 && b < 110;  // the card's orange edge
+}
+
+// Picture rows (from the top) of the first ink in a rectangle given in screen units; -1 when none.
+int firstInkRow(const Pixels& pic, double x0, double y0, double x1, double y1) {
+    for (int y = static_cast<int>((y0 - kPictureY) / kScale); y < static_cast<int>((y1 - kPictureY) / kScale); ++y) {
+        for (int x = static_cast<int>((x0 - kPictureX) / kScale); x < static_cast<int>((x1 - kPictureX) / kScale); ++x) {
+            if (x >= 0 && y >= 0 && x < pic.width && y < pic.height && isInk(pic.at(x, y))) return y;
+        }
+    }
+    return -1;
+}
+
+// Where the words' room ends at the right, inside the card's side edge.
+constexpr double kCardRight = 890;
+
+TEST(CategoryPictures, EveryWordOfACategoryAtOneSizeAndNoRowOnTheBorder) {
+    for (const auto& [category, list] : words()) {
+        SCOPED_TRACE("category " + std::to_string(category));
+        const auto pic = loadPixels(assetPath("settKat" + std::to_string(category) + ".png"));
+        ASSERT_TRUE(pic.has_value());
+        const Grid& g = gridOf(category);
+        const double h = 31 * g.scale, w = 139 * g.scale;
+        // Every word begins with a capital: its top stands as far above the row's middle
+        // in every word printed at the same size.
+        double lowest = 1e9, highest = -1e9;
+        std::string lowWord, highWord;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const int n = static_cast<int>(i) + 1;
+            const double x = g.columns[static_cast<size_t>((n - 1) / g.rows)];
+            const double y = g.firstY + ((n - 1) % g.rows) * g.pitch;
+            SCOPED_TRACE(list[i]);
+            int border = 0;
+            for (int py = static_cast<int>((y - 2 - kPictureY) / kScale); py < static_cast<int>((y + h + 2 - kPictureY) / kScale); ++py)
+                for (int px = static_cast<int>((x + h - kPictureX) / kScale); px < static_cast<int>((std::min(x + w, kCardRight) - kPictureX) / kScale); ++px)
+                    if (px >= 0 && py >= 0 && px < pic->width && py < pic->height) border += isBorder(pic->at(px, py));
+            EXPECT_EQ(border, 0) << "the card's edge runs through the row";
+            // Only the capital: the first few units after the box.
+            const int top = firstInkRow(*pic, x + h, y - 4, x + h + 14 * g.scale, y + h);
+            ASSERT_GE(top, 0);
+            const double rise = (y + h / 2 - kPictureY) / kScale - top;
+            if (rise < lowest) lowest = rise, lowWord = list[i];
+            if (rise > highest) highest = rise, highWord = list[i];
+        }
+        EXPECT_LE(highest - lowest, 2.0) << "\"" << lowWord << "\" is smaller than \"" << highWord << "\"";
     }
 }
 

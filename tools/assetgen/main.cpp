@@ -1,6 +1,7 @@
 // assetgen: draws every picture and sprite sheet of the manifests into one flat folder.
 //
 //   assetgen --pictures P.tsv --sheets S.tsv --catalogue C.tsv --words W.tsv --layouts L.tsv
+//            --grids G.tsv
 //            --out DIR --stamps DIR [--override DIR] [--done FILE] [--jobs N] [--only NAME]...
 #include "canvas.h"
 #include "manifest.h"
@@ -28,7 +29,7 @@ using namespace assetgen;
 namespace {
 
 struct Options {
-    std::string pictures, sheets, catalogue, words, layouts, out, stamps, override, done;
+    std::string pictures, sheets, catalogue, words, layouts, grids, out, stamps, override, done;
     unsigned jobs = 0;
     std::set<std::string> only;
 };
@@ -36,7 +37,7 @@ struct Options {
 bool parse(int argc, char** argv, Options& o) {
     const std::map<std::string, std::string*> paths = {
         {"--pictures", &o.pictures}, {"--sheets", &o.sheets}, {"--catalogue", &o.catalogue},
-        {"--words", &o.words},       {"--layouts", &o.layouts}, {"--out", &o.out},
+        {"--words", &o.words},       {"--layouts", &o.layouts}, {"--grids", &o.grids}, {"--out", &o.out},
         {"--stamps", &o.stamps},     {"--override", &o.override}, {"--done", &o.done},
     };
     for (int i = 1; i < argc; ++i) {
@@ -122,6 +123,11 @@ int main(int argc, char** argv) {
         context.layouts = readLayouts(o.layouts);
         layoutsText = readWholeFile(o.layouts).value_or("");
     }
+    std::string gridsText;
+    if (!o.grids.empty()) {
+        context.grids = readGrids(o.grids);
+        gridsText = readWholeFile(o.grids).value_or("");
+    }
     const auto pictures = readPictures(o.pictures);
     const auto sheetEntries = o.sheets.empty() ? std::vector<SheetEntry>{} : readSheets(o.sheets);
     const auto catalogue = o.catalogue.empty() ? std::vector<SheetDescription>{} : readCatalogue(o.catalogue);
@@ -148,7 +154,7 @@ int main(int argc, char** argv) {
     for (const auto& p : pictures) {
         ours.insert(p.name);
         std::string input = version + "\n" + p.line;
-        if (p.kind == "wordgrid") input += "\n" + wordsText;  // the words it prints
+        if (p.kind == "wordgrid") input += "\n" + wordsText + "\n" + gridsText;  // the words it prints, where
         if (p.kind == "machine") input += "\n" + layoutsText;  // the pegs it draws axles under
         const bool jpeg = p.name.size() > 4 && p.name.substr(p.name.size() - 4) == ".jpg";
         jobs.push_back({p.name, hexOf(fnv1a(input)), [&o, &context, p, jpeg] {

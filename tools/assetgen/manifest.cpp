@@ -141,6 +141,33 @@ std::map<int, std::vector<MachinePeg>> readLayouts(const std::string& path) {
     return out;
 }
 
+std::map<int, WordGrid> readGrids(const std::string& path) {
+    std::map<int, WordGrid> out;
+    forEachDataLine(path, "category\t", [&](const std::string& line, int number) {
+        auto f = splitOn(line, '\t');
+        if (f.size() != 6) return complain(path, number, "expected 6 columns");
+        WordGrid g;
+        for (const auto& c : splitOn(f[1], ',')) {
+            auto x = toInt(c);
+            if (!x) return complain(path, number, "bad column x");
+            g.columns.push_back(*x);
+        }
+        auto category = toInt(f[0]), firstY = toInt(f[2]), pitch = toInt(f[3]), rows = toInt(f[4]);
+        if (!category || !firstY || !pitch || !rows || *rows < 1 || g.columns.empty())
+            return complain(path, number, "bad number");
+        g.firstY = *firstY;
+        g.pitch = *pitch;
+        g.rows = *rows;
+        try {
+            g.scale = std::stod(f[5]);
+        } catch (...) {
+            return complain(path, number, "bad scale");
+        }
+        out[*category] = g;
+    });
+    return out;
+}
+
 std::optional<std::string> readWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;

@@ -68,6 +68,16 @@ struct MachinePeg {
 // layout -> its pegs in peg order, from game 5's layout table (the one the game is built with).
 std::map<int, std::vector<MachinePeg>> readLayouts(const std::string& path);
 
+// The settings screen's checkbox grid of one word category, in screen units.
+struct WordGrid {
+    std::vector<double> columns;  // x of each column's checkboxes
+    double firstY = 0, pitch = 0;
+    int rows = 0;
+    double scale = 1;  // the checkboxes' scale
+};
+// category -> its grid, from the settings screen's grid table (the one the app is built with).
+std::map<int, WordGrid> readGrids(const std::string& path);
+
 std::optional<std::string> readWholeFile(const std::string& path);
 
 }  // namespace assetgen

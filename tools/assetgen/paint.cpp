@@ -265,6 +265,10 @@ void Pen::textLeft(const std::string& s, double x, double cy, double size, Rgb c
     cairo_fill(cr);
 }
 
+double Pen::fitSize(const std::string& s, double size, bool bold, double maxWidth) {
+    return fittedSize(cr, s, size, bold, maxWidth);
+}
+
 double Pen::labelWidth(const std::string& s, double size) {
     selectFont(cr, size, true);
     cairo_text_extents_t e;

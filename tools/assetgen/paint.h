@@ -64,6 +64,8 @@ public:
     // rather than smaller.
     void label(const std::string& s, double x, double cy, double size, Rgb c, double maxWidth, bool centred = false);
     double labelWidth(const std::string& s, double size);  // unsqueezed, outline included
+    // The size at which text of at most `size` fits maxWidth.
+    double fitSize(const std::string& s, double size, bool bold, double maxWidth);
 
     // A small symbol: play, info, trophy, cog, back, cross, tick, bin, speaker, star, sun,
     // note, horn, next, prev.

@@ -907,6 +907,7 @@ const std::map<std::string, DrawPicture>& pictureKinds() {
         {"star", drawStarPicture},   {"strip", drawStrip},         {"tab", drawTab},
         {"tile", drawTile},          {"toggle", drawToggle},       {"win", drawWin},
         {"wordgrid", drawWordGrid},
+        {"infopage", drawInfoPage},
     };
     return table;
 }
@@ -921,6 +922,11 @@ bool drawPicture(const PictureEntry& entry, const DrawContext& context, Canvas& 
     if (entry.kind == "machine" && !context.layouts.count(entry.params.number("layout"))) {
         std::cerr << "assetgen: " << entry.name << ": layout " << entry.params.text("layout", "(none)")
                   << " is not in the layout table\n";
+        return false;
+    }
+    if (entry.kind == "wordgrid" && !context.grids.count(entry.params.number("category"))) {
+        std::cerr << "assetgen: " << entry.name << ": category " << entry.params.text("category", "(none)")
+                  << " has no checkbox grid\n";
         return false;
     }
     Pen pen(canvas.cr(), std::clamp(std::min(entry.width, entry.height) / 30.0, 2.0, 5.0));

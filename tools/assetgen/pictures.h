@@ -6,6 +6,7 @@
 #include "paint.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace assetgen {
 struct DrawContext {
     std::map<int, std::vector<std::string>> words;  // the app's word list by category
     std::map<int, std::vector<MachinePeg>> layouts;  // game 5's layouts by number
+    std::map<int, WordGrid> grids;                   // the settings checkbox grids by category
 };
 
 using DrawPicture = void (*)(Pen&, const PictureEntry&, const DrawContext&);
@@ -28,6 +30,7 @@ bool drawPicture(const PictureEntry& entry, const DrawContext& context, Canvas& 
 void drawBackground(Pen&, const PictureEntry&, const DrawContext&);
 void drawMachine(Pen&, const PictureEntry&, const DrawContext&);
 void drawWordGrid(Pen&, const PictureEntry&, const DrawContext&);
+void drawInfoPage(Pen&, const PictureEntry&, const DrawContext&);  // info_pages.cpp
 void drawOverlay(Pen&, const PictureEntry&, const DrawContext&);
 void drawDialog(Pen&, const PictureEntry&, const DrawContext&);
 void drawScenery(Pen&, const PictureEntry&, const DrawContext&);
@@ -42,8 +45,10 @@ void drawRecordsHeader(Pen&, const PictureEntry&, const DrawContext&);
 struct GridPlace {
     double checkboxX, checkboxY;  // top-left of the checkbox, screen units
     double scale;                 // the checkbox scale of the grid
+    double nextColumnX;           // where the next column (or the picture) ends the word's room
 };
-GridPlace gridPlace(int category, int n);
+// Nothing when the category has no grid.
+std::optional<GridPlace> gridPlace(const DrawContext& context, int category, int n);
 inline constexpr double kCategoryPictureX = 101;
 inline constexpr double kCategoryPictureY = 40;
 inline constexpr double kMenuScale = 0.8;

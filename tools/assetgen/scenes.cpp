@@ -474,15 +474,14 @@ void drawMachine(Pen& pen, const PictureEntry& e, const DrawContext& context) {
     for (double x = 32; x < b.w; x += 96) pen.bolt(x, 572, 5);
 }
 
-GridPlace gridPlace(int category, int n) {
-    struct Grid { std::vector<double> columns; double firstY, pitch; int rows; double scale; };
-    static const Grid odd{{124, 282, 437, 592, 741}, 90, 40, 9, 1};
-    static const Grid even{{124, 300, 460, 615, 770}, 83, 34, 11, 1};
-    static const Grid sixth{{117, 228, 353, 450, 570, 678, 785}, 82, 27, 14, 0.77};
-    const Grid& g = category == 6 ? sixth : (category % 2 == 0 ? even : odd);
-    const int col = (n - 1) / g.rows;
-    const double x = g.columns[static_cast<size_t>(std::min<int>(col, static_cast<int>(g.columns.size()) - 1))];
-    return {x, g.firstY + ((n - 1) % g.rows) * g.pitch, g.scale};
+std::optional<GridPlace> gridPlace(const DrawContext& context, int category, int n) {
+    const auto found = context.grids.find(category);
+    if (found == context.grids.end() || n < 1) return std::nullopt;
+    const WordGrid& g = found->second;
+    const size_t col = static_cast<size_t>((n - 1) / g.rows);
+    if (col >= g.columns.size()) return std::nullopt;
+    const double right = col + 1 < g.columns.size() ? g.columns[col + 1] : kCategoryPictureX + 1003 * kMenuScale;
+    return GridPlace{g.columns[col], g.firstY + ((n - 1) % g.rows) * g.pitch, g.scale, right};
 }
 
 // The category picture: its words printed right of their checkboxes. The picture is drawn
@@ -490,23 +489,36 @@ GridPlace gridPlace(int category, int n) {
 void drawWordGrid(Pen& pen, const PictureEntry& e, const DrawContext& context) {
     const Box b = whole(e);
     const int category = e.params.number("category", 1);
-    // A soft card under the words, edged in colour rather than ink so no line runs
-    // through the grid.
-    pen.roundRect(6, 60, b.w - 12, b.h - 66, 40);
+    // A soft card under the words, edged in colour rather than ink so no line runs through
+    // the grid. Its top edge lies under the tabs, above every grid's first row.
+    constexpr double cardTop = 30, cardInset = 6;
+    pen.roundRect(cardInset, cardTop, b.w - 2 * cardInset, b.h - cardTop - cardInset, 40);
     pen.fill(kCream, 0.96);
-    pen.roundRect(6, 60, b.w - 12, b.h - 66, 40);
+    pen.roundRect(cardInset, cardTop, b.w - 2 * cardInset, b.h - cardTop - cardInset, 40);
     pen.stroke(colourNamed("orange"), 5);
     auto it = context.words.find(category);
     if (it == context.words.end()) return;
     const auto& words = it->second;
+    struct Placed {
+        double x, cy, width;
+    };
+    std::vector<Placed> placed;
+    // One size for the whole category: the largest at which every word fits before the next
+    // column (or the card's edge).
+    double size = 0;
     for (size_t i = 0; i < words.size(); ++i) {
-        const GridPlace p = gridPlace(category, static_cast<int>(i) + 1);
-        const double boxW = 139 * p.scale, boxH = 31 * p.scale;
-        const double textX = (p.checkboxX + boxH + 6 * p.scale - kCategoryPictureX) / kMenuScale;
-        const double textY = (p.checkboxY + boxH / 2 - kCategoryPictureY) / kMenuScale;
-        const double width = std::min((boxW - boxH - 8 * p.scale) / kMenuScale, b.w - 12 - textX);
-        pen.textLeft(words[i], textX, textY, 26 * p.scale / kMenuScale * 0.9, kInk, true, width);
+        const auto p = gridPlace(context, category, static_cast<int>(i) + 1);
+        if (!p) break;
+        const double boxH = 31 * p->scale;
+        const double textX = (p->checkboxX + boxH + 6 * p->scale - kCategoryPictureX) / kMenuScale;
+        const double textY = (p->checkboxY + boxH / 2 - kCategoryPictureY) / kMenuScale;
+        const double end = std::min((p->nextColumnX - 6 - kCategoryPictureX) / kMenuScale, b.w - cardInset - 14);
+        placed.push_back({textX, textY, end - textX});
+        const double base = 26 * p->scale / kMenuScale * 0.9;
+        size = std::min(i == 0 ? base : size, pen.fitSize(words[i], base, true, end - textX));
     }
+    for (size_t i = 0; i < placed.size(); ++i)
+        pen.textLeft(words[i], placed[i].x, placed[i].cy, size, kInk, true);
 }
 
 void drawOverlay(Pen& pen, const PictureEntry& e, const DrawContext&) {
