@@ -124,24 +124,24 @@ double Decoded::rmsDb() const {
 }
 
 double Decoded::activeLevelDb() const {
-    const auto frame = std::max<std::size_t>(1, std::size_t(rate) / 50);
-    std::vector<double> power;
-    for (std::size_t at = 0; at < mono.size(); at += frame) {
-        const std::size_t end = std::min(mono.size(), at + frame);
-        double sum = 0.0;
-        for (std::size_t i = at; i < end; ++i) sum += double(mono[i]) * mono[i];
-        power.push_back(sum / double(end - at));
+    const std::size_t n = mono.size(), half = std::max<std::size_t>(1, std::size_t(rate) / 100);
+    std::vector<double> sum(n + 1, 0.0);
+    for (std::size_t i = 0; i < n; ++i) sum[i + 1] = sum[i] + double(mono[i]) * mono[i];
+    std::vector<double> around(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t from = i > half ? i - half : 0, to = std::min(n, i + half);
+        around[i] = (sum[to] - sum[from]) / double(to - from);
     }
-    const double loudest = power.empty() ? 0.0 : *std::max_element(power.begin(), power.end());
+    const double loudest = n ? *std::max_element(around.begin(), around.end()) : 0.0;
     if (loudest <= 1e-12) return -120.0;
-    double sum = 0.0;
-    int counted = 0;
-    for (double p : power)
-        if (10.0 * std::log10(p / loudest) >= -25.0) {
-            sum += p;
+    double heard = 0.0;
+    std::size_t counted = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (10.0 * std::log10(around[i] / loudest) >= -25.0) {
+            heard += double(mono[i]) * mono[i];
             ++counted;
         }
-    return 10.0 * std::log10(sum / counted);
+    return 10.0 * std::log10(std::max(heard / double(counted), 1e-12));
 }
 
 double Decoded::audibleSeconds() const {

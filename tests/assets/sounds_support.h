@@ -29,8 +29,8 @@ struct Decoded {
     double seconds() const { return rate ? double(mono.size()) / rate : 0.0; }
     double peakDb() const;
     double rmsDb() const;
-    // The level of what is heard: the mean power of the 20 ms frames within 25 dB of the
-    // loudest one, so the silence around a word does not count.
+    // The level of what is heard: the mean power of the samples whose 20 ms surroundings lie
+    // within 25 dB of the loudest 20 ms, so the silence around a word does not count.
     double activeLevelDb() const;
     // From the first to the last sample above -40 dBFS: how long it is heard.
     double audibleSeconds() const;

@@ -18,7 +18,7 @@ namespace soundgen {
 namespace {
 
 // Bump whenever a change of code changes what any file sounds like.
-constexpr const char* kGeneratorVersion = "sound-6";
+constexpr const char* kGeneratorVersion = "sound-7";
 
 // Loudness by kind: speech loudest, effects a little below, music well under speech. Speech
 // and effects are set by the level of what is heard, peaks held by a limiter; music by its

@@ -120,26 +120,30 @@ void normalise(Pcm& pcm, double rmsDb, double peakCapDb) {
 }
 
 double activeLevelDb(const Pcm& pcm) {
-    const auto frame = std::max<std::size_t>(1, static_cast<std::size_t>(kActiveFrameSeconds * pcm.rate));
-    std::vector<double> power;
-    for (std::size_t at = 0; at < pcm.samples.size(); at += frame) {
-        const std::size_t end = std::min(pcm.samples.size(), at + frame);
-        double sum = 0.0;
-        for (std::size_t i = at; i < end; ++i) sum += double(pcm.samples[i]) * pcm.samples[i];
-        power.push_back(sum / double(end - at));
+    // Each sample's loudness is that of the 20 ms around it, so where the frames fall does
+    // not matter: the same word measures the same however much silence leads it.
+    const std::size_t n = pcm.samples.size();
+    if (n == 0) return -120.0;
+    const auto half = std::max<std::size_t>(1, static_cast<std::size_t>(kActiveFrameSeconds * pcm.rate / 2));
+    std::vector<double> sum(n + 1, 0.0);
+    for (std::size_t i = 0; i < n; ++i) sum[i + 1] = sum[i] + double(pcm.samples[i]) * pcm.samples[i];
+    std::vector<double> around(n);
+    double loudest = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t from = i > half ? i - half : 0, to = std::min(n, i + half);
+        around[i] = (sum[to] - sum[from]) / double(to - from);
+        loudest = std::max(loudest, around[i]);
     }
-    if (power.empty()) return -120.0;
-    const double loudest = *std::max_element(power.begin(), power.end());
     if (loudest <= 1e-12) return -120.0;
     const double gate = loudest * std::pow(10.0, -kActiveRangeDb / 10.0);
-    double sum = 0.0;
-    int counted = 0;
-    for (double p : power)
-        if (p >= gate) {
-            sum += p;
+    double heard = 0.0;
+    std::size_t counted = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (around[i] >= gate) {
+            heard += double(pcm.samples[i]) * pcm.samples[i];
             ++counted;
         }
-    return 10.0 * std::log10(sum / counted);
+    return counted ? 10.0 * std::log10(std::max(heard / double(counted), 1e-12)) : -120.0;
 }
 
 void limit(Pcm& pcm, double ceilingDb) {

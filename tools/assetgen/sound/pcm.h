@@ -25,8 +25,8 @@ bool writeWav(const std::filesystem::path& file, const Pcm& pcm);
 
 Levels measure(const Pcm& pcm);
 
-// The level of what is heard, not of the silence around it: the mean power of the 20 ms
-// frames that lie within `kActiveRangeDb` of the loudest frame.
+// The level of what is heard, not of the silence around it: the mean power of the samples
+// whose 20 ms surroundings lie within `kActiveRangeDb` of the loudest 20 ms.
 constexpr double kActiveFrameSeconds = 0.02;
 constexpr double kActiveRangeDb = 25.0;
 double activeLevelDb(const Pcm& pcm);
