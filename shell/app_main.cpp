@@ -1,5 +1,6 @@
 #include "shell/app_main.h"
 
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "sheets/catalogue.h"
 #include "shell/game_hooks.h"
@@ -56,6 +57,7 @@ void main() {
     plat::print("environment: " + plat::environmentName());
     plat::particles::setConsoleDiagnostics(false);
     nastavEfekt(-1060, 0);
+    plat::removeStaleTemporaries(plat::Dir::Documents);  // from a run killed mid-write
     zjistiNastaveni();
     hudbaPlaying = false;
     plat::addEnterFrame(obnovujParticles);

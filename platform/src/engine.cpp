@@ -81,13 +81,10 @@ const Options& options() { return engine().options; }
 
 namespace {
 
-bool parseNumber(const std::string& s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0' && std::isfinite(out);
-}
+constexpr std::uint64_t kLongestRunMs = 2147483647;
 
-bool parseSeed(const std::string& s, std::uint64_t& out) {
+// A whole number, 0 or more, that fits.
+bool parseWhole(const std::string& s, std::uint64_t& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return !s.empty() && ec == std::errc() && p == s.data() + s.size();
 }
@@ -117,7 +114,7 @@ struct ValueFlag {
 const ValueFlag kValueFlags[] = {
     {"--seed", "N", [](Options& o, const std::string& v) {
          std::uint64_t s;
-         if (!parseSeed(v, s)) return false;
+         if (!parseWhole(v, s)) return false;
          o.seed = s;
          return true;
      }},
@@ -126,9 +123,10 @@ const ValueFlag kValueFlags[] = {
     {"--assets", "DIR", [](Options& o, const std::string& v) { return !v.empty() && (o.assetsDir = v, true); }},
     {"--script", "FILE", [](Options& o, const std::string& v) { return !v.empty() && (o.scriptFile = v, true); }},
     {"--run-for", "MS", [](Options& o, const std::string& v) {
-         double ms;
-         if (!parseNumber(v, ms) || ms < 0) return false;
-         o.runForMs = ms;
+         // Whole milliseconds up to about 24 days; beyond that no run would ever end.
+         std::uint64_t ms;
+         if (!parseWhole(v, ms) || ms > kLongestRunMs) return false;
+         o.runForMs = double(ms);
          return true;
      }},
     {"--trace", "FILE", [](Options& o, const std::string& v) { return !v.empty() && (o.traceFile = v, true); }},

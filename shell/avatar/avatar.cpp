@@ -86,7 +86,16 @@ AvatarHrac oblekHrace(const ZaznamHrace& h) {
     return {h.jmeno, platne(h.hlava), platne(h.telo), platne(h.nohy)};
 }
 
+// What Return does with the field: the keyboard goes and the name is taken as typed so far.
+// Every way out of the screen does the same, so a name typed and not yet ended is kept.
+void potvrdJmeno() {
+    if (!avatarJmeno) return;
+    plat::dismissKeyboard();
+    avatarHrac.jmeno = avatarUpravJmeno(avatarJmeno->text());
+}
+
 void ulozHrace() {
+    potvrdJmeno();
     udajeHrace = zapisHrace(aktualniHrac, avatarHrac.jmeno, avatarHrac.hlava, avatarHrac.telo,
                             avatarHrac.nohy);
 }
@@ -180,8 +189,7 @@ void fieldHandler(const plat::TextFieldEvent& e) {
         const std::string kept = avatarUpravJmeno(text);
         if (kept != text) avatarJmeno->setText(kept);
     } else if (e.phase == "ended" || e.phase == "submitted") {
-        plat::dismissKeyboard();
-        avatarHrac.jmeno = avatarUpravJmeno(avatarJmeno->text());
+        potvrdJmeno();
     }
 }
 
@@ -255,6 +263,7 @@ void spustAvatary() {
 void uklidAvatary() {
     avatarKlavesa.disarm();
     nulujPocitadlo();
+    potvrdJmeno();  // the back key saves after the clean-up
     if (avatarJmeno) {
         avatarJmeno->setVisible(false);
         avatarJmeno->removeSelf();

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/app.h"
-
 namespace wordnauts {
 
 int avatarKategorieHlavy(int hlava) {
@@ -22,25 +20,5 @@ int avatarKrok(int cislo, int smer, int k) {
 std::string avatarObrazekHlavy(int hlava) { return "avatar_H" + std::to_string(hlava) + ".png"; }
 std::string avatarObrazekTela(int telo) { return "avatar_T" + std::to_string(telo) + ".png"; }
 std::string avatarObrazekNohou(int nohy) { return "avatar_N" + std::to_string(nohy) + ".png"; }
-
-namespace {
-
-void orez(int& cislo, int od, const char* cast, const std::string& source) {
-    const int platne = std::clamp(cislo, od, avatarNejvetsiCast);
-    if (platne == cislo) return;
-    plat::print(source + ": " + cast + " " + std::to_string(cislo) + " has no picture, " +
-                std::to_string(platne) + " is used");
-    cislo = platne;
-}
-
-}  // namespace
-
-ZaznamHrace avatarPlatnyHrac(ZaznamHrace h, const std::string& source) {
-    orez(h.hlava, 0, "head", source);
-    const int od = h.hlava > 0 ? avatarNejmensiCast : 0;
-    orez(h.telo, od, "body", source);
-    orez(h.nohy, od, "legs", source);
-    return h;
-}
 
 }  // namespace wordnauts

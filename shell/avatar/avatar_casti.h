@@ -1,5 +1,5 @@
 // The avatar's parts: the numbers that have pictures, the three categories of look and the
-// rules that keep a stored figure showable.
+// steps within them.
 #pragma once
 
 #include <string>
@@ -26,10 +26,5 @@ int avatarKrok(int cislo, int smer, int k);
 std::string avatarObrazekHlavy(int hlava);
 std::string avatarObrazekTela(int telo);
 std::string avatarObrazekNohou(int nohy);
-
-// A player record as read from its file, made showable: a head of 0 keeps the player
-// undressed; any other head, and the body and legs of a dressed player, are clamped to the
-// numbers that have pictures. Each value moved is reported on the console under source.
-ZaznamHrace avatarPlatnyHrac(ZaznamHrace h, const std::string& source);
 
 }  // namespace wordnauts

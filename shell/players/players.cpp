@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "shell/avatar/avatar_casti.h"
 #include "shell/bursts.h"
 #include "shell/players/players_layout.h"
 #include "shell/players/players_life.h"
@@ -75,8 +74,7 @@ Oznaceni& playersOznaceni() {
 }
 
 void playersVyberHrace(int slot) {
-    udajeHrace = slot < kHost ? avatarPlatnyHrac(vyberHrace(slot), "hrac" + std::to_string(slot) + ".dat")
-                              : kZaznamHosta;
+    udajeHrace = slot < kHost ? vyberHrace(slot) : kZaznamHosta;
     aktualniHrac = slot;
 }
 

@@ -55,8 +55,7 @@ void playersVytvorKategorie(int p) {
 
 void playersVytvorHrace(int slot, const plat::GroupPtr& card) {
     using namespace players;
-    const ZaznamHrace record =
-        avatarPlatnyHrac(vyberHrace(slot), "hrac" + std::to_string(slot) + ".dat");
+    const ZaznamHrace record = vyberHrace(slot);
 
     auto pozadi = plat::newFrameAnim(
         card, {{pozadiKarty(slot, 1), kKartaW, kKartaH}, {pozadiKarty(slot, 2), kKartaW, kKartaH}});

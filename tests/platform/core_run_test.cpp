@@ -59,8 +59,14 @@ TEST(CoreOptions, BadFlagsAndValuesAreRefused) {
         {"--server", ""}, {"--server", "host/path"}, {"--server", "user@host"}, {"--server", "host:0"},
         {"--server", "host:65536"}, {"--server", "host:80x"}, {"--server", "host:"}, {"--server", "-host"},
         {"--server", "a b"}, {"--server", "host?q"},
+        {"--seed", "99999999999999999999999"}, {"--run-for", "99999999999999999999999"},
+        {"--run-for", "2147483648"}, {"--run-for", "1e9"}, {"--run-for", "1.5"}, {"--run-for", ""},
     };
     for (const auto& args : bad) EXPECT_FALSE(parse(args)) << args[0] << (args.size() > 1 ? " " + args[1] : "");
+    // The longest run there is: about 24 days.
+    auto longest = parse({"--run-for", "2147483647"});
+    ASSERT_TRUE(longest);
+    EXPECT_EQ(longest->runForMs, 2147483647.0);
 }
 
 class CoreScriptRun : public ::testing::Test {

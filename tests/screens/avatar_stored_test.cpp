@@ -1,4 +1,5 @@
-// Head numbers read back from a records file name a picture that exists, whatever the file says.
+// Head numbers read back from a records file name a picture that exists, whatever the file
+// says: a number without one is read as the default head 0.
 #include <gtest/gtest.h>
 
 #include "players_fixture.h"
@@ -9,7 +10,7 @@ namespace {
 
 class AvatarStoredTest : public testing::PlayersAvatarTest {};
 
-TEST_F(AvatarStoredTest, RecordsHeadsAreKeptToNumbersWithPictures) {
+TEST_F(AvatarStoredTest, RecordsHeadsWithoutAPictureReadAsNone) {
     openMenu();
     struct Case {
         const char* line;
@@ -18,7 +19,7 @@ TEST_F(AvatarStoredTest, RecordsHeadsAreKeptToNumbersWithPictures) {
     };
     const Case cases[] = {
         {"Ann,10;7", "7", false},  {"Ann,10;16", "16", false}, {"---,0;0", "0", false},
-        {"Ann,10;17", "16", true}, {"Ann,10;-3", "0", true},   {"Ann,10;x", "0", true},
+        {"Ann,10;17", "0", true},  {"Ann,10;-3", "0", true},   {"Ann,10;x", "0", true},
         {"Ann,10;99999999999999999999", "0", true},
     };
     for (const auto& c : cases) {

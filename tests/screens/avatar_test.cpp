@@ -164,13 +164,44 @@ TEST_F(AvatarTest, TheNameIsCutAtTenBytesOnACharacterAndLosesTheSeparators) {
     EXPECT_EQ(fieldText(), "Maximilian");
 }
 
-TEST_F(AvatarTest, ANameStillBeingTypedWhenStartIsPressedIsNotSaved) {
+// A name typed and not yet ended by Return is taken as Return would take it, whichever way the
+// child leaves, even when the field had no frame to cut it.
+TEST_F(AvatarTest, ANameStillBeingTypedIsSavedByEveryWayOut) {
     openAvatar();
-    typeName("Max");
-    EXPECT_TRUE(plat::focusedTextField());
-    tap(testing::kAvatarStart);
-    EXPECT_EQ(readDoc("hrac1.dat"), "Player 1,1;1#1");
-    EXPECT_FALSE(plat::focusedTextField()) << "the field left with the screen";
+    struct Way {
+        const char* name;
+        bool key;
+        testing::Bod button;
+        bool toSelection;
+    };
+    const Way ways[] = {{"Start", false, testing::kAvatarStart, true},
+                        {"back button", false, testing::kBack, false},
+                        {"back key", true, {}, false}};
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        reopenWith("Player 1,2;3#4");
+        h.advance(1100);  // the back key is armed
+        typeName("Max");
+        EXPECT_TRUE(plat::focusedTextField()) << "still typing";
+        if (w.key) h.key("back");
+        else tap(w.button);
+        ASSERT_EQ(w.toSelection ? selectionOpen() : playersOpen(), true);
+        EXPECT_EQ(readDoc("hrac1.dat"), "Max,2;3#4");
+        EXPECT_EQ(udajeHrace.jmeno, "Max");
+        EXPECT_FALSE(plat::focusedTextField()) << "the field left with the screen";
+
+        // Typed and left before the field could cut it: the name rules still hold.
+        reopenWith("Player 1,2;3#4");
+        h.advance(1100);
+        tap(testing::kNameField);
+        h.advance(kFrameMs);
+        ASSERT_TRUE(plat::focusedTextField());
+        plat::focusedTextField()->setText("");
+        h.type("Ab,cdefghijkl");
+        if (w.key) h.key("back");
+        else tap(w.button);
+        EXPECT_EQ(readDoc("hrac1.dat"), "Abcdefghij,2;3#4");
+    }
 }
 
 TEST_F(AvatarTest, TheFirstVisitIntroducesAndLaterVisitsWelcomeBack) {

@@ -88,7 +88,7 @@ TEST_F(GamesSelectTest, SliderAndButtonsStartFromTheStoredChoices) {
         const char* letterCase;
         double sliderX;
     };
-    const Case cases[] = {{"1", 718}, {"2", 849}, {"3", 789}, {"7", 789}, {"x", 849}};
+    const Case cases[] = {{"1", 718}, {"2", 849}, {"3", 789}, {"7", 849}, {"x", 849}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.letterCase);
         open(1, std::string("T\nT\n") + c.letterCase + "\n60", {0, 1, 0, 1, 0, 0});

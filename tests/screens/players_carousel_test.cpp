@@ -145,7 +145,7 @@ TEST_F(PlayersCarouselTest, LeavingDuringAMoveLeavesNoCardBehind) {
     EXPECT_TRUE(h.findPicture("playersVyberPozadi1_1.png").empty());
 }
 
-TEST_F(PlayersCarouselTest, CardsShowTheStoredFigureKeptToNumbersWithPictures) {
+TEST_F(PlayersCarouselTest, CardsShowTheStoredFigureOrTheDefaultOfAValueWithoutAPicture) {
     openPlayers();
     struct Case {
         const char* file;
@@ -156,8 +156,8 @@ TEST_F(PlayersCarouselTest, CardsShowTheStoredFigureKeptToNumbersWithPictures) {
         {"Kid,0;5#5", {}, false},
         {"Kid,4;2#9", {"avatar_H4.png", "avatar_T2.png", "avatar_N9.png"}, false},
         {"Kid,1;16#11", {"avatar_H1.png", "avatar_T16.png", "avatar_N11.png"}, false},
-        {"Kid,99;-3#20", {"avatar_H16.png", "avatar_T1.png", "avatar_N16.png"}, true},
-        {"Kid,3;0#0", {"avatar_H3.png", "avatar_T1.png", "avatar_N1.png"}, true},
+        {"Kid,99;-3#20", {}, true},  // no head with a picture: never dressed
+        {"Kid,3;0#20", {"avatar_H3.png", "avatar_T1.png", "avatar_N1.png"}, true},
         {"Kid,-2;3#3", {}, true},
     };
     for (const auto& c : cases) {
@@ -172,16 +172,16 @@ TEST_F(PlayersCarouselTest, CardsShowTheStoredFigureKeptToNumbersWithPictures) {
         bool reported = false;
         const auto& trace = plat::traceEntries();
         for (size_t i = mark; i < trace.size(); ++i)
-            reported = reported || (trace[i].text.find("hrac2.dat: ") != std::string::npos &&
+            reported = reported || (trace[i].text.find("hrac2.dat is damaged") != std::string::npos &&
                                     trace[i].text.find("has no picture") != std::string::npos);
         EXPECT_EQ(reported, c.reported);
     }
-    // The chosen player takes the kept numbers along to the avatar builder.
-    writeDoc("hrac2.dat", "Kid,99;-3#20");
+    // The chosen player takes the numbers as read along to the avatar builder.
+    writeDoc("hrac2.dat", "Kid,3;0#20");
     reopen();
     tap(testing::kRightCard);
     ASSERT_TRUE(avatarOpen());
-    EXPECT_EQ(figure(), (std::vector<std::string>{"avatar_H16.png", "avatar_T1.png", "avatar_N16.png"}));
+    EXPECT_EQ(figure(), (std::vector<std::string>{"avatar_H3.png", "avatar_T1.png", "avatar_N1.png"}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Stored files: formats byte for byte, defaults, the records entry rule and damaged files.
+#include <algorithm>
 #include <map>
 
+#include "platform/files.h"
 #include "shell/rekordy.h"
 #include "shell/slova.h"
 #include "shell/state.h"
@@ -175,37 +177,50 @@ TEST_F(FilesTest, TheGuestIsNeverStored) {
     EXPECT_TRUE(docFiles().empty());
 }
 
-TEST_F(FilesTest, NamesWithSeparatorsReadBack) {
-    zapisHrace(1, "A,b;c#d", 3, 2, 1);
+// A name is held to the rules of a typed one on its way into a file, so it always reads back.
+TEST_F(FilesTest, NamesAreStoredByTheTypedNameRules) {
+    const auto written = zapisHrace(1, "A,b;c#d\nefghijklm", 3, 2, 1);
+    EXPECT_EQ(written.jmeno, "Abcdefghij");
+    EXPECT_EQ(readDoc("hrac1.dat"), "Abcdefghij,3;2#1");
     const auto p = vyberHrace(1);
-    EXPECT_EQ(p.jmeno, "A,b;c#d");
+    EXPECT_EQ(p.jmeno, "Abcdefghij");
     EXPECT_EQ(p.hlava, 3);
     EXPECT_EQ(p.telo, 2);
     EXPECT_EQ(p.nohy, 1);
 
     tabulka = zapisRekordy(1, 2, nactiTabulku(1, 2), ZaznamHrace{"x;y,z", 5, 0, 0}, 12);
+    EXPECT_EQ(tabulka[0].jmeno, "xyz");
+    EXPECT_EQ(readDoc("tab1_2.dat"), "xyz,12;5\n---,0;0\n---,0;0");
     const auto t = nactiTabulku(1, 2);
-    EXPECT_EQ(t[0].jmeno, "x;y,z");
+    EXPECT_EQ(t[0].jmeno, "xyz");
     EXPECT_EQ(t[0].cas, 12);
     EXPECT_EQ(t[0].postava, "5");
     EXPECT_TRUE(console("damaged").empty());
 }
 
+// Every value has its own set; any other line, a missing one included, takes that value's
+// default, and the file is named once with what was read.
 TEST_F(FilesTest, DamagedSettingsTakeTheDefaultForEachValueTheyLack) {
     struct Case {
         std::string content;
         bool efekty, hudba;
         int pismena, cas;
-        bool damaged;
+        std::string shown;  // in the console line; empty: the file is not damaged
     };
     const Case cases[] = {
-        {"F\nF\n1\n30", false, false, 1, 30, false},
-        {"T\nF\n7\n45", true, false, 7, 45, false},  // odd values are kept for the screens
-        {"T\nF", true, false, 2, 60, true},
-        {"", true, true, 2, 60, true},
-        {"x\nF\n3\n10", true, false, 3, 10, true},
-        {"F\nT\nabc\n30", false, true, 2, 30, true},
-        {"1\n0\nT\nF", true, true, 2, 60, true},
+        {"F\nF\n1\n30", false, false, 1, 30, ""},
+        {"T\r\nF\r\n3\r\n10", true, false, 3, 10, ""},
+        {"T\nF\n7\n45", true, false, 2, 60, "\"45\""},
+        {"T\nF", true, false, 2, 60, "2 lines"},
+        {"", true, true, 2, 60, "0 lines"},
+        {"x\nF\n3\n10", true, false, 3, 10, "\"x\""},
+        {"F\nT\nabc\n30", false, true, 2, 30, "\"abc\""},
+        {"1\n0\nT\nF", true, true, 2, 60, "\"0\""},
+        {"T\nT\n-5\n60", true, true, 2, 60, "\"-5\""},
+        {"T\nT\n2\n100000000000000000000", true, true, 2, 60, "\"100000000000000000000\""},
+        {"T\nT\n2.0\n60", true, true, 2, 60, "\"2.0\""},
+        {"\xFF\x01\nT\n2\n60", true, true, 2, 60, "\"\\xFF\\x01\""},
+        {"T\nT\n2\n60\nT", true, true, 2, 60, "5 lines"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content);
@@ -216,8 +231,14 @@ TEST_F(FilesTest, DamagedSettingsTakeTheDefaultForEachValueTheyLack) {
         EXPECT_EQ(nastaveni.hudba(), c.hudba);
         EXPECT_EQ(nastaveni.pismena(), c.pismena);
         EXPECT_EQ(nastaveni.cas(), c.cas);
-        EXPECT_EQ(console("settings.dat").size() > before, c.damaged);
+        const auto named = console("settings.dat");
+        ASSERT_EQ(named.size(), before + (c.shown.empty() ? 0 : 1));
+        if (!c.shown.empty()) {
+            EXPECT_NE(named.back().find(c.shown), std::string::npos) << named.back();
+        }
         EXPECT_EQ(readDoc("settings.dat"), c.content);  // reading never rewrites it
+        zjistiNastaveni();
+        EXPECT_EQ(console("settings.dat").size(), named.size()) << "once per run";
     }
 }
 
@@ -239,6 +260,10 @@ TEST_F(FilesTest, DamagedRecordsReadAsTheirRowsToppedUpWithDefaults) {
         {"Ann,10;2\n\nCid,3;3", {{"Ann", 10, "2"}, {"Cid", 3, "3"}, d}},
         {"Ann,;2\nBob,5", {{"Ann", 0, "2"}, {"Bob", 0, "0"}, d}},
         {"A,9;1\nB,8;1\nC,7;1\nD,6;1", {{"A", 9, "1"}, {"B", 8, "1"}, {"C", 7, "1"}}},
+        {"Ann,-10;2\nBob,5;-1", {{"Ann", 0, "2"}, {"Bob", 5, "0"}, d}},
+        {"Ann,99999999999999999999;2\nBob,5;17", {{"Ann", 0, "2"}, {"Bob", 5, "0"}, d}},
+        {std::string(70, 'C') + ",10;2", {{"CCCCCCCCCC", 10, "2"}, d, d}},
+        {std::string("A\x00n\xFFn,10;2", 10), {{"Ann", 10, "2"}, d, d}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content);
@@ -251,8 +276,13 @@ TEST_F(FilesTest, DamagedRecordsReadAsTheirRowsToppedUpWithDefaults) {
             EXPECT_EQ(t[i].cas, c.rows[i].cas) << i;
             EXPECT_EQ(t[i].postava, c.rows[i].postava) << i;
         }
-        EXPECT_GT(console("tab5_4.dat").size(), before);
+        EXPECT_EQ(console("tab5_4.dat").size(), before + 1);
     }
+    writeDoc("tab5_4.dat", "Ann,10;2\r\nBob,7;3\r\n---,0;0\r\n");
+    const size_t before = console("tab5_4.dat").size();
+    EXPECT_EQ(nactiTabulku(5, 4)[1].cas, 7);
+    EXPECT_EQ(console("tab5_4.dat").size(), before) << "CR LF line ends are line ends";
+
     // A damaged table still takes a score in its right place.
     writeDoc("tab5_4.dat", "Ann,10;2\nBob,x;1");
     const auto t = zapisRekordy(5, 4, nactiTabulku(5, 4), ZaznamHrace{"Cid", 3, 0, 0}, 4);
@@ -260,21 +290,34 @@ TEST_F(FilesTest, DamagedRecordsReadAsTheirRowsToppedUpWithDefaults) {
     EXPECT_EQ(t[1].jmeno, "Cid");
 }
 
-TEST_F(FilesTest, DamagedPlayerLinesTakeZeroForWhatIsNoNumber) {
+// A value outside its range takes its default: head 0 (never dressed), and for a dressed
+// player the first figure's body and legs. Names keep to the typed-name rules.
+TEST_F(FilesTest, DamagedPlayerLinesTakeTheDefaultForEachValue) {
     struct Case {
         std::string content;
         std::string jmeno;
         int hlava, telo, nohy;
+        bool damaged;
     };
     const Case cases[] = {
-        {"Kid,x;2#3", "Kid", 0, 2, 3},
-        {"Kid,1;2#", "Kid", 1, 2, 0},
-        {"Kid,1;b#c", "Kid", 1, 0, 0},
-        {"Kid", "Kid", 0, 0, 0},
-        {"", "Player 4", 0, 0, 0},
+        {"Kid,4;2#9", "Kid", 4, 2, 9, false},
+        {"Kid,0;0#0\r\n", "Kid", 0, 0, 0, false},
+        {"Old,1;1#1\nKid,3;3#3", "Kid", 3, 3, 3, false},
+        {"Kid,x;2#3", "Kid", 0, 2, 3, true},
+        {"Kid,1;2#", "Kid", 1, 2, 1, true},
+        {"Kid,1;b#c", "Kid", 1, 1, 1, true},
+        {"Kid", "Kid", 0, 0, 0, true},
+        {"", "Player 4", 0, 0, 0, true},
+        {"Kid,17;2#3", "Kid", 0, 2, 3, true},
+        {"Kid,3;0#20", "Kid", 3, 1, 1, true},
+        {"Kid,-2;3#3", "Kid", 0, 3, 3, true},
+        {"Kid,100000000000000000000;3#3", "Kid", 0, 3, 3, true},
+        {"Maximilian Jr,1;1#1", "Maximilian", 1, 1, 1, true},
+        {std::string("\x00K\xFFi\x1B" "d,1;1#1", 12), "Kid", 1, 1, 1, true},
+        {std::string(60000, 'B') + ",2;3#4", "BBBBBBBBBB", 2, 3, 4, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.content);
+        SCOPED_TRACE(c.content.substr(0, 40));
         writeDoc("hrac4.dat", c.content);
         const size_t before = console("hrac4.dat").size();
         const auto p = vyberHrace(4);
@@ -282,32 +325,83 @@ TEST_F(FilesTest, DamagedPlayerLinesTakeZeroForWhatIsNoNumber) {
         EXPECT_EQ(p.hlava, c.hlava);
         EXPECT_EQ(p.telo, c.telo);
         EXPECT_EQ(p.nohy, c.nohy);
-        EXPECT_GT(console("hrac4.dat").size(), before);
+        const auto named = console("hrac4.dat");
+        ASSERT_EQ(named.size(), before + (c.damaged ? 1 : 0));
+        if (c.damaged) {
+            EXPECT_LT(named.back().size(), 300u) << "a long value is cut in the line";
+            for (char ch : named.back()) EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << "escaped";
+        }
+        EXPECT_EQ(readDoc("hrac4.dat"), c.content) << "reading never rewrites it";
+    }
+    // Numbers are shown as they were read, not as they would wrap.
+    writeDoc("hrac4.dat", "Kid,99999999999;1#1");
+    vyberHrace(4);
+    EXPECT_EQ(console("\"99999999999\" has no picture").size(), 1u);
+}
+
+// A file over the cap is damaged as a whole: its defaults are used, and it is neither
+// created again nor rewritten by reading it.
+TEST_F(FilesTest, AFileOverTheCapReadsAsItsDefaults) {
+    const std::string huge(plat::kStoredFileCap + 1, 'A');
+    writeDoc("hrac2.dat", huge);
+    writeDoc("tab3_3.dat", huge);
+    writeDoc("slova2.dat", huge);
+    writeDoc("settings.dat", huge);
+    EXPECT_EQ(vyberHrace(2).jmeno, "Player 2");
+    const auto t = nactiTabulku(3, 3);
+    EXPECT_EQ(t[0].jmeno, "---");
+    zjistiSlova(2);
+    EXPECT_EQ(aktivniFlags.size(), kWordsPerCategory.at(2));
+    for (const auto* z : seznamSlov.pridejKategorii(2)) EXPECT_EQ(z->aktivni, std::optional<bool>(true));
+    zjistiNastaveni();
+    EXPECT_EQ(nastaveni.pismena(), 2);
+    for (const char* f : {"hrac2.dat", "tab3_3.dat", "slova2.dat", "settings.dat"}) {
+        EXPECT_EQ(console(f).size(), 1u) << f;
+        EXPECT_EQ(readDoc(f), huge) << f;
     }
 }
 
-TEST_F(FilesTest, ActiveWordLinesFollowTheLineRule) {
+// One "T" or "F" line per word. Anything else is damaged, read line by line as far as it goes,
+// and a line that is missing or no flag keeps its word active.
+TEST_F(FilesTest, WordFilesHoldOneFlagLinePerWord) {
+    const size_t n = kWordsPerCategory.at(1);
     const auto cat1 = seznamSlov.pridejKategorii(1);
-    // "zz" adds nothing, so the values after it move up; words beyond the list have no value.
-    writeDoc("slova1.dat", "T\nF\nzz\nF\nT");
-    zjistiSlova(1);
-    ASSERT_EQ(aktivniFlags.size(), 4u);
-    EXPECT_EQ(cat1[0]->aktivni, std::optional<bool>(true));
-    EXPECT_EQ(cat1[1]->aktivni, std::optional<bool>(false));
-    EXPECT_EQ(cat1[2]->aktivni, std::optional<bool>(false));
-    EXPECT_EQ(cat1[3]->aktivni, std::optional<bool>(true));
-    EXPECT_FALSE(cat1[4]->aktivni.has_value());
-    EXPECT_FALSE(seznamSlov.zjistiSlovo(cat1[4]->slovo));
-    EXPECT_FALSE(console("slova1.dat").empty());
+    std::vector<std::string> allFlags(n, "T");
+    allFlags[1] = allFlags[n - 1] = "F";
+    const std::string good = lines(allFlags);
+    std::string crlf;
+    for (const auto& f : allFlags) crlf += f + "\r\n";
+    struct Case {
+        std::string content;
+        std::vector<size_t> off;  // the words out of play
+        bool damaged;
+    };
+    const Case cases[] = {
+        {good, {1, n - 1}, false},
+        {good + "\n", {1, n - 1}, false},
+        {crlf, {1, n - 1}, false},
+        {"T\nF\nzz\nF", {1, 3}, true},
+        {"", {}, true},
+        {"-1\nF\n99999999999999999999", {1}, true},
+        {good + "\nF", {1, n - 1}, true},
+        {std::string("F\n\x00\xFF\nF", 6), {0, 2}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content.substr(0, 20));
+        writeDoc("slova1.dat", c.content);
+        const size_t before = console("slova1.dat").size();
+        zjistiSlova(1);
+        ASSERT_EQ(aktivniFlags.size(), n);
+        for (size_t i = 0; i < n; ++i) {
+            const bool off = std::find(c.off.begin(), c.off.end(), i) != c.off.end();
+            EXPECT_EQ(cat1[i]->aktivni, std::optional<bool>(!off)) << i;
+            EXPECT_EQ(seznamSlov.zjistiSlovo(cat1[i]->slovo), !off) << i;
+        }
+        EXPECT_EQ(console("slova1.dat").size(), before + (c.damaged ? 1 : 0));
+        EXPECT_EQ(readDoc("slova1.dat"), c.content) << "not rewritten until the words are saved";
+    }
 
-    // A number is read but is no flag: the word is out of play and written back as "F".
-    writeDoc("slova2.dat", "T\n1\nT");
-    zjistiSlova(2);
-    const auto cat2 = seznamSlov.pridejKategorii(2);
-    EXPECT_FALSE(seznamSlov.zjistiSlovo(cat2[1]->slovo));
-    ulozSlova(2);
-    EXPECT_EQ(readDoc("slova2.dat"), "T\nF\nT");
-
+    // Saving writes a whole file again: "F" for any entry that is not exactly true.
     aktivniFlags = {true, false, 2.0, false, true};
     ulozSlova(3);
     EXPECT_EQ(readDoc("slova3.dat"), "T\nF\nF\nF\nT");

@@ -130,7 +130,9 @@ TEST_F(WordsTest, PoolTakesActiveWordsOfSelectedCategoriesAscending) {
     std::vector<std::string> expected;
     for (size_t i = 0; i < cat2.size(); ++i)
         if (i != 1 && i != 3) expected.push_back(cat2[i]);
-    expected.insert(expected.end(), {cat5[0], cat5[1], cat5[3]});
+    // The short file is damaged: the words it has no line for stay in play.
+    for (size_t i = 0; i < cat5.size(); ++i)
+        if (i != 2) expected.push_back(cat5[i]);
     EXPECT_EQ(aktivniSlova, expected);
 
     // Missing files are created with every word active.
@@ -145,7 +147,9 @@ TEST_F(WordsTest, PoolReadsTheFilesAgainAtEveryGameStart) {
     aktualniHra = 4;
     globalPridejSlova();
     const auto all = aktivniSlova;
-    writeDoc("slova3.dat", "F\nT");
+    std::vector<std::string> flags(all.size(), "F");
+    flags[1] = "T";
+    writeDoc("slova3.dat", lines(flags));
     globalPridejSlova();
     EXPECT_EQ(aktivniSlova, std::vector<std::string>{all[1]});
 }
