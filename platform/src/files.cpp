@@ -153,15 +153,20 @@ StoredFile readStored(const std::string& name, Dir d) {
         ::close(fd);
         return notRegular(path, kindOf(st.st_mode));
     }
-    const size_t cap = d == Dir::Assets ? size_t(st.st_size) : kStoredFileCap;
-    if (d != Dir::Assets && size_t(st.st_size) > cap) {
+    // Only the documents hold stored files; downloads and assets are read as they are.
+    const bool capped = d == Dir::Documents;
+    if (capped && size_t(st.st_size) > kStoredFileCap) {
         ::close(fd);
         return {StoredFile::State::TooLarge, {}};
     }
-    // One byte past the cap tells a file that grew since the look.
-    std::string text(cap + 1, '\0');
+    // A stored file is read one byte past the cap, which tells one that grew since the look.
+    std::string text(capped ? kStoredFileCap + 1 : size_t(st.st_size) + 1, '\0');
     size_t got = 0;
-    while (got < text.size()) {
+    while (true) {
+        if (got == text.size()) {
+            if (capped) break;
+            text.resize(text.size() * 2);
+        }
         const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
@@ -173,8 +178,8 @@ StoredFile readStored(const std::string& name, Dir d) {
         got += size_t(n);
     }
     ::close(fd);
-    if (got > cap && d != Dir::Assets) return {StoredFile::State::TooLarge, {}};
-    text.resize(std::min(got, cap));
+    if (capped && got > kStoredFileCap) return {StoredFile::State::TooLarge, {}};
+    text.resize(got);
     return {StoredFile::State::Read, std::move(text)};
 }
 

@@ -155,9 +155,11 @@ TEST_F(FilesTest, AStoredFileOverTheCapIsTooLargeAndNeverReadWhole) {
     EXPECT_EQ(big.state, plat::StoredFile::State::TooLarge);
     EXPECT_TRUE(big.text.empty());
     EXPECT_FALSE(plat::readLines("big.dat", Dir::Documents));
-    // The assets are the app's own and have no cap.
+    // The assets and the downloads are no stored files and have no cap.
     std::ofstream(assets.file("sheet.txt")) << atCap << atCap;
     EXPECT_EQ(plat::readAll("sheet.txt", Dir::Assets)->size(), 2 * atCap.size());
+    ASSERT_TRUE(plat::writeFile("config.dat", Dir::Caches, atCap + atCap + atCap));
+    EXPECT_EQ(plat::readAll("config.dat", Dir::Caches)->size(), 3 * atCap.size());
 }
 
 TEST_F(FilesTest, ConsoleLinesAboutFilesAreSaidOnceAndTruthfully) {

@@ -21,7 +21,7 @@ constexpr size_t kStoredFileCap = 64 * 1024;
 // The one reader of stored files. Only a regular file (or a link to one) is opened, so a
 // directory, FIFO or device in a file's place can neither hang nor break the read: it is
 // named on the console once and reads as NotRegular, and writeFile never replaces it.
-// A documents or caches file over kStoredFileCap reads as TooLarge, with no text.
+// A documents file over kStoredFileCap reads as TooLarge, with no text.
 struct StoredFile {
     enum class State { Read, Absent, NotRegular, TooLarge };
     State state = State::Absent;
