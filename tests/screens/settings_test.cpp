@@ -110,7 +110,7 @@ TEST_F(SettingsTest, KnobsAndTogglesOpenOnTheStoredValues) {
     const Case cases[] = {{"T\nT\n2\n60", 697, 104, 1, 1},
                           {"F\nF\n1\n30", 637, 174, 2, 2},
                           {"T\nF\n3\n10", 760, 248, 1, 2},
-                          {"F\nT\n7\n45", 760, 248, 2, 1}};  // no stop: the last one
+                          {"F\nT\n7\n45", 697, 104, 2, 1}};  // outside their sets: the defaults
     openMenu();
     uklidMain();
     for (const auto& c : cases) {
