@@ -109,7 +109,7 @@ bool openWindow(const Options& o) {
     // Picture buffers are large and short-lived, and decoded on other threads: a fixed mmap
     // threshold gives each one back to the system when it is freed, instead of leaving it
     // in a thread's heap (the threshold otherwise grows past the size of the pictures).
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 #endif
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -143,6 +143,7 @@ bool openWindow(const Options& o) {
     b.vsync = !b.surfacePresent && SDL_GetRendererInfo(r.sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     b.stats.softwareWindow = b.surfacePresent;
     r.asyncDecode = true;
+    r.keepScaledCopies = b.surfacePresent;
     r.keepsPixels = b.surfacePresent;
     rendererCreated(r);
     resetTextures();  // cached textures belong to the offscreen renderer

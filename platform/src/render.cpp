@@ -237,7 +237,9 @@ void reportMissing(const std::string& name) {
 }  // namespace
 
 Texture::~Texture() {
-    if (tex && liveRenderers().count(generation)) SDL_DestroyTexture(tex);
+    if (!liveRenderers().count(generation)) return;
+    if (tex) SDL_DestroyTexture(tex);
+    if (scaled) SDL_DestroyTexture(scaled);
 }
 
 const AlphaMap* alphaMap(const TextureRef& t) {
@@ -591,19 +593,57 @@ void Renderer::drawPicture(const TextureRef& t, const SDL_Rect& src, const Affin
     submit(c, v, 4, kQuadIndices, 6);
 }
 
+// The whole picture at the size of dst, made on the second draw in a row at that size.
+SDL_Texture* Renderer::scaledCopy(Texture& t, const SDL_Rect& src, const SDL_FRect& dst) {
+    const int w = int(dst.w), h = int(dst.h);
+    if (src.x != 0 || src.y != 0 || src.w != t.w || src.h != t.h || w <= 0 || h <= 0 || (w == t.w && h == t.h))
+        return nullptr;  // a part of a sheet, or not scaled at all
+    if (t.scaled && t.scaledW == w && t.scaledH == h) return t.scaled;
+    const bool again = t.lastTurnedW == w && t.lastTurnedH == h;
+    t.lastTurnedW = w;
+    t.lastTurnedH = h;
+    if (!again || std::size_t(w) * std::size_t(h) > std::size_t(t.w) * std::size_t(t.h)) return nullptr;
+    if (t.scaled) SDL_DestroyTexture(t.scaled);
+    t.scaled = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t.scaled) return nullptr;
+    SDL_Texture* prev = SDL_GetRenderTarget(sdl);
+    SDL_Rect clip;
+    const bool clipped = SDL_RenderIsClipEnabled(sdl);
+    SDL_RenderGetClipRect(sdl, &clip);
+    SDL_SetRenderTarget(sdl, t.scaled);
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(sdl, t.tex, nullptr, nullptr);
+    SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(sdl, prev);
+    SDL_RenderSetClipRect(sdl, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(t.scaled, SDL_BLENDMODE_BLEND);
+    t.scaledW = w;
+    t.scaledH = h;
+    t.bytes = std::size_t(t.w) * std::size_t(t.h) * 4 + std::size_t(w) * std::size_t(h) * 4;
+    return t.scaled;
+}
+
 void Renderer::execute(const DrawCommand& c, const DisplayList& list) {
     switch (c.op) {
         case DrawCommand::Op::Copy:
         case DrawCommand::Op::CopyEx: {
             if (!c.texture || !c.texture->tex) return;
             SDL_Texture* tex = c.texture->tex;
+            SDL_Rect src = c.src;
+            if (c.op == DrawCommand::Op::CopyEx && keepScaledCopies) {
+                if (SDL_Texture* sc = scaledCopy(*c.texture, c.src, c.dst)) {
+                    tex = sc;
+                    src = {0, 0, int(c.dst.w), int(c.dst.h)};
+                }
+            }
             SDL_SetTextureColorMod(tex, c.mod.r, c.mod.g, c.mod.b);
             SDL_SetTextureAlphaMod(tex, c.mod.a);
             SDL_SetTextureBlendMode(tex, c.blend);
             if (c.op == DrawCommand::Op::Copy)
                 SDL_RenderCopyF(sdl, tex, &c.src, &c.dst);
             else
-                SDL_RenderCopyExF(sdl, tex, &c.src, &c.dst, c.angle, nullptr, c.flip);
+                SDL_RenderCopyExF(sdl, tex, &src, &c.dst, c.angle, nullptr, c.flip);
             SDL_SetTextureColorMod(tex, 255, 255, 255);
             SDL_SetTextureAlphaMod(tex, 255);
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);

@@ -49,6 +49,10 @@ struct Texture {
     bool decoding = false; // a worker thread is decoding it; tex comes when it is done
     std::string path;      // the file, for the alpha map
     std::shared_ptr<const AlphaMap> alpha;
+    // A turned picture drawn at another size than its own is scaled by SDL's software
+    // renderer on every draw; a window keeps the last size's copy once it is drawn twice.
+    SDL_Texture* scaled = nullptr;
+    int scaledW = 0, scaledH = 0, lastTurnedW = 0, lastTurnedH = 0;
     ~Texture();
 };
 using TextureRef = std::shared_ptr<Texture>;
@@ -118,6 +122,7 @@ struct Renderer {
     bool invalid = true;  // the next frame is drawn whole
     std::uint64_t seenInvalidations = 0;
 
+    SDL_Texture* scaledCopy(Texture& t, const SDL_Rect& src, const SDL_FRect& dst);
     // Runs one recorded command on the output.
     void execute(const DrawCommand& c, const DisplayList& list);
     // Records c (with its vertices and indices) or, when not recording, draws it at once.
@@ -129,6 +134,7 @@ struct Renderer {
     // decoded by a worker thread; uploadDecodedPictures fills it in.
     TextureRef picture(const std::string& name);
     bool asyncDecode = false;
+    bool keepScaledCopies = false;  // software drawing in a window
     // Draws the sub-rectangle src (pixels of the picture) into the unit square transformed by
     // m: the square (0,0)-(1,1) maps to the destination, so m carries the size as well.
     // tint multiplies the picture's colours.
