@@ -519,11 +519,33 @@ void dogFrame(Pen& pen, const SheetEntry& e, const FrameContext& c) {
     }
 }
 
+// Frame 1 is the swan deep under the water, out of sight. From frame 2 the swan is drawn
+// at the size it floats at ("afloat": its box when risen, in frame pixels) and rises from
+// below that box with flapping wings; it settles there, wings folded, and stays, since the
+// set holds its last frame.
 void swanFrame(Pen& pen, const SheetEntry& e, const FrameContext& c) {
     const bool right = e.params.text("dir") == "right";
-    const double up = bump(c.frame, c.frames - 1);
-    const double wing = c.frame == 1 || c.frame == c.frames ? 0.2 : (c.frame % 2 ? 1.0 : -0.6);
-    drawSwan(pen, shifted(c.rest, 0, -up * c.rest.y * 0.9), wing, right);
+    const auto afloat = e.params.numbers("afloat");
+    if (c.frame == 1 || afloat.size() != 4) {
+        drawSwan(pen, c.rest, 0.2, right);
+        return;
+    }
+    const Box risen{static_cast<double>(afloat[0]), static_cast<double>(afloat[1]), static_cast<double>(afloat[2]),
+                    static_cast<double>(afloat[3])};
+    const int rise = std::max(2, c.frames * 3 / 5);  // frames 2 .. rise + 1
+    const int k = c.frame - 1;                        // 1 .. frames - 1
+    double lift = 1;                                   // 0 hidden below, 1 risen
+    double wing = 0.2;
+    if (k <= rise) {
+        const double t = static_cast<double>(k - 1) / (rise - 1);
+        lift = 1 - (1 - t) * (1 - t);
+        wing = k % 2 ? 1.0 : -0.6;
+    } else if (k < c.frames - 3) {
+        wing = k % 2 ? 0.6 : -0.2;  // a last flap or two as it settles
+    }
+    // Below the risen box by its own height and a bit: hidden under the waves.
+    const double sunk = risen.h * 1.1 + c.sourceH * 0.05;
+    drawSwan(pen, shifted(risen, 0, (1 - lift) * sunk), wing, right);
 }
 
 void monkeyFrame(Pen& pen, const SheetEntry&, const FrameContext& c) {
