@@ -31,12 +31,6 @@ const std::string& assetsDir() {
     return dir;
 }
 
-std::string lowered(std::string s) {
-    for (auto& c : s)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return s;
-}
-
 bool centreOf(const plat::ObjPtr& o, double& x, double& y) {
     const auto b = o->contentBounds();
     x = (b.xMin + b.xMax) / 2;
@@ -59,6 +53,12 @@ bool findCard(Pred pred, double& x, double& y) {
 }
 
 }  // namespace
+
+std::string lowered(std::string s) {
+    for (auto& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
+}
 
 void GameTest::SetUp() {
     plat::Options opts;

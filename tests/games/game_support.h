@@ -26,6 +26,9 @@ constexpr double kHra5KonecMs = 3000; // "hra5_konec.mp3", shorter than game 5's
 constexpr double kHra4DvereMs = 500;    // "hra4_open.mp3"
 constexpr double kHra4SirenaMs = 2000;  // "hra4_sirena.mp3"
 
+// A word as its sound file names it: ASCII capitals lowered.
+std::string lowered(std::string s);
+
 // How a game is launched from the game selection, as a child and a parent set it up.
 struct GameLaunch {
     int game = 1;

@@ -27,12 +27,6 @@ constexpr double kPotleskMs = 800;    // "potlesk.mp3"
 constexpr double kWinPochvalaMs = 600;  // "pochvala1.mp3" .. "pochvala6.mp3"
 const plat::Rect kSkore{20, 0, 170, 80};  // the score's three counters, left of the level's
 
-std::string lowered(std::string s) {
-    for (auto& c : s)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return s;
-}
-
 // The game's sounds, each word of every category in both recordings; the rest are missing
 // and end at once.
 const std::string& hra3Sounds() {

@@ -31,12 +31,6 @@ bool inside(const plat::ObjPtr& o, Point p) {
     return p.x >= b.xMin && p.x <= b.xMax && p.y >= b.yMin && p.y <= b.yMax;
 }
 
-std::string lowered(std::string s) {
-    for (auto& c : s)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return s;
-}
-
 class Hra4Test : public GameTest {
 protected:
     // Starts game 4 from the game selection and waits for the doors to stand open.

@@ -18,12 +18,6 @@
 namespace wordnauts::testing {
 namespace {
 
-std::string lowered(std::string s) {
-    for (auto& c : s)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return s;
-}
-
 struct Point {
     double x, y;
 };

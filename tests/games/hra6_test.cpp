@@ -44,10 +44,6 @@ protected:
         h->move(kCardX + dx, kCardY);
         h->release(kCardX + dx, kCardY);
     }
-    std::string lowered(std::string s) const {
-        for (auto& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-        return s;
-    }
 };
 
 TEST_F(Hra6Test, LeafsThroughThePoolBothWaysAndWrapsAtItsEnds) {
