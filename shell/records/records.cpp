@@ -1,6 +1,7 @@
 #include "shell/records/records.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "shell/prechody.h"
@@ -179,15 +180,11 @@ void rekordyVypisUdaje(const plat::GroupPtr& list, int k) {
         for (int r = 1; r <= kRadku && r <= int(tab.size()); ++r) {
             const auto& radek = tab[size_t(r - 1)];
             const double t = (r - 1) * kRadekKrok + (hra - 1) * kHraKrok;
-            int head = 0;
-            try {
-                head = std::stoi(radek.postava);
-            } catch (...) {
-                head = 0;
-            }
+            // The records reader holds a head to the numbers that have pictures.
+            int head = std::atoi(radek.postava.c_str());
+            if (head < 0 || head >= int(kHlavy.size())) head = 0;
             double w = 0, h = 0;
             rekordyZjistiRozmeryAvatar(head, w, h);
-            if (head < 0 || head >= int(kHlavy.size())) head = 0;
             auto obr = plat::newImage(list, "rekordyAvatar" + std::to_string(head) + ".png", w, h);
             obr->xScale = obr->yScale = kHlavaMeritko;
             obr->x = kHlava.x;
