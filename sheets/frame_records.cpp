@@ -1,6 +1,8 @@
 #include "sheets/frame_records.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -11,28 +13,44 @@
 namespace wordnauts {
 namespace {
 
+// Offsets and regions are sheet pixels, source sizes layout units. A sheet drawn at another
+// density than one pixel per unit adds a density column; records without it read as 1.
 constexpr std::string_view kHeader =
     "name\toffsetX\toffsetY\tregionX\tregionY\tregionW\tregionH\tsourceW\tsourceH\ttrimmed";
+constexpr std::string_view kDensityHeader = "\tdensity";
 constexpr size_t kFieldCount = 10;
+constexpr size_t kMostFields = kFieldCount + 1;
+// A sheet denser than its layout or far thinner than it is no sheet of this app.
+constexpr double kLeastDensity = 0.1, kMostDensity = 4;
 
 std::string_view withoutCarriageReturn(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line;
 }
 
-std::optional<std::array<std::string_view, kFieldCount>> splitFields(std::string_view line) {
-    std::array<std::string_view, kFieldCount> fields;
+std::optional<std::array<std::string_view, kMostFields>> splitFields(std::string_view line, size_t expected) {
+    std::array<std::string_view, kMostFields> fields;
     size_t count = 0;
     while (true) {
         size_t tab = line.find('\t');
-        if (count == kFieldCount) return std::nullopt;
+        if (count == expected) return std::nullopt;
         fields[count++] = line.substr(0, tab);
         if (tab == std::string_view::npos) break;
         line.remove_prefix(tab + 1);
     }
-    if (count != kFieldCount) return std::nullopt;
+    if (count != expected) return std::nullopt;
     return fields;
 }
+
+std::optional<double> decimalNumber(std::string_view text) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+// The frame's untrimmed size in sheet pixels.
+int pixelsOf(int units, double density) { return std::max(1, int(std::lround(units * density))); }
 
 std::optional<int> wholeNumber(std::string_view text) {
     int value = 0;
@@ -46,7 +64,8 @@ std::string recordName(const SheetValues& values, int position) {
 }
 
 bool isUntrimmed(const plat::FrameRecord& r) {
-    return r.offsetX == 0 && r.offsetY == 0 && r.regionW == r.sourceW && r.regionH == r.sourceH;
+    return r.offsetX == 0 && r.offsetY == 0 && r.regionW == pixelsOf(r.sourceW, r.density) &&
+           r.regionH == pixelsOf(r.sourceH, r.density);
 }
 
 }  // namespace
@@ -63,15 +82,18 @@ ParsedFrameRecords parseFrameRecords(const std::vector<std::string>& lines) {
         parsed.problem = "empty file";
         return parsed;
     }
-    if (withoutCarriageReturn(lines[0]) != kHeader) {
+    const std::string_view header = withoutCarriageReturn(lines[0]);
+    const bool withDensity = header == std::string(kHeader) + std::string(kDensityHeader);
+    if (header != kHeader && !withDensity) {
         parsed.problem = "unexpected header line";
         return parsed;
     }
+    const size_t fieldCount = withDensity ? kMostFields : kFieldCount;
     for (size_t i = 1; i < end; ++i) {
         const std::string where = "line " + std::to_string(i + 1) + ": ";
-        auto fields = splitFields(withoutCarriageReturn(lines[i]));
+        auto fields = splitFields(withoutCarriageReturn(lines[i]), fieldCount);
         if (!fields) {
-            parsed.problem = where + "not " + std::to_string(kFieldCount) + " fields";
+            parsed.problem = where + "not " + std::to_string(fieldCount) + " fields";
             parsed.records.clear();
             return parsed;
         }
@@ -91,6 +113,15 @@ ParsedFrameRecords parseFrameRecords(const std::vector<std::string>& lines) {
             return parsed;
         }
         plat::FrameRecord r;
+        if (withDensity) {
+            auto density = decimalNumber((*fields)[kFieldCount]);
+            if (!density || !(*density >= kLeastDensity && *density <= kMostDensity)) {
+                parsed.problem = where + "density '" + std::string((*fields)[kFieldCount]) + "' is out of range";
+                parsed.records.clear();
+                return parsed;
+            }
+            r.density = *density;
+        }
         r.name = std::string((*fields)[0]);
         r.offsetX = numbers[0];
         r.offsetY = numbers[1];
@@ -121,8 +152,8 @@ std::string frameRecordsProblem(const std::vector<plat::FrameRecord>& records,
             return where + "source size differs from the set's";
         if (r.regionX < 0 || r.regionY < 0 || r.regionW < 1 || r.regionH < 1)
             return where + "bad region";
-        if (r.offsetX < 0 || r.offsetY < 0 || r.offsetX + r.regionW > r.sourceW ||
-            r.offsetY + r.regionH > r.sourceH)
+        if (r.offsetX < 0 || r.offsetY < 0 || r.offsetX + r.regionW > pixelsOf(r.sourceW, r.density) ||
+            r.offsetY + r.regionH > pixelsOf(r.sourceH, r.density))
             return where + "picture outside the untrimmed frame";
         if (r.trimmed == isUntrimmed(r)) return where + "trimmed flag does not match the frame";
     }

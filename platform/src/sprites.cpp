@@ -53,7 +53,11 @@ void drawSprite(internal::Renderer& r, const DisplayObject& obj, const internal:
     using internal::Affine;
     // The object's position is the reference point: the frame's centre moved by the offsets.
     Affine frame = ctx.anchor * Affine::translate(-(w / 2 + info->xReference), -(h / 2 + info->yReference));
-    Affine m = frame * Affine::translate(rec->offsetX, rec->offsetY) * Affine::scale(rec->regionW, rec->regionH);
+    // Offsets and regions are sheet pixels; a sheet drawn below one pixel per unit still
+    // covers the frame's layout size.
+    const double d = rec->density > 0 ? rec->density : 1;
+    Affine m = frame * Affine::translate(rec->offsetX / d, rec->offsetY / d) *
+               Affine::scale(rec->regionW / d, rec->regionH / d);
     SDL_Rect src{rec->regionX, rec->regionY, rec->regionW, rec->regionH};
     r.drawPicture(sheet.texture, src, m, ctx.alpha);
 }

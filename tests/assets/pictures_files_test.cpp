@@ -1,6 +1,7 @@
 // After the build: the manifest covers the checklist, and every picture it names exists
 // with its stated pixel size and file type.
 #include "pictures_support.h"
+#include "support/drawn_scales.h"
 
 #include <gtest/gtest.h>
 
@@ -65,16 +66,48 @@ TEST(PicturesManifest, NamesAreUniqueAndEveryEntryHasAKindAndAPositiveSize) {
     }
 }
 
-TEST(GeneratedPictures, EachExistsWithItsStatedSizeAndFileType) {
-    int checked = 0;
+// Each picture is made at the size it is drawn at (its stated size times its drawn scale),
+// and each sheet at its density: nothing decodes bigger than it shows.
+TEST(GeneratedPictures, EachExistsAtItsDrawnSizeAndFileType) {
+    const auto scales = testing::pictureDrawnScales();
+    int checked = 0, smaller = 0;
     for (const auto& p : manifestPictures()) {
         const bool jpeg = p.name.ends_with(".jpg");
         const auto size = jpeg ? jpegSize(assetPath(p.name)) : pngSize(assetPath(p.name));
         ASSERT_TRUE(size.has_value()) << p.name << " is missing or not a " << (jpeg ? "JPEG" : "PNG");
-        EXPECT_EQ(*size, (Size{p.width, p.height})) << p.name;
+        ASSERT_TRUE(scales.count(p.name)) << p.name;
+        const double scale = scales.at(p.name);
+        EXPECT_GT(scale, 0) << p.name;
+        EXPECT_LE(scale, 1) << p.name << " would be made bigger than stated";
+        EXPECT_EQ(*size, (Size{testing::drawnPixels(p.width, scale), testing::drawnPixels(p.height, scale)}))
+            << p.name << " at scale " << scale;
+        smaller += scale < 1;
         ++checked;
     }
     EXPECT_GE(checked, 507);
+    EXPECT_GT(smaller, 250);  // the 0.8 screens' pictures
+}
+
+// A sheet's frame records say the density the manifest gives it, and every stored region
+// lies within its untrimmed frame at that density (the first frames' pictures are checked
+// against their rectangles in pictures_sheets_test).
+TEST(GeneratedSheets, EachIsMadeAtItsDrawnDensity) {
+    const auto scales = testing::sheetDrawnScales();
+    int dense = 0;
+    for (const auto& [description, scale] : scales) {
+        SCOPED_TRACE(description);
+        const auto rows = frameRows(description);
+        ASSERT_FALSE(rows.empty());
+        for (const auto& f : rows) {
+            EXPECT_DOUBLE_EQ(f.density, scale) << f.name;
+            EXPECT_LE(f.regionW + f.offsetX, testing::drawnPixels(f.sourceW, scale)) << f.name;
+            EXPECT_LE(f.regionH + f.offsetY, testing::drawnPixels(f.sourceH, scale)) << f.name;
+        }
+        dense += scale < 1;
+    }
+    EXPECT_EQ(scales.at("hra3WinPoklice"), 0.8);
+    EXPECT_EQ(scales.at("introOpice"), 1.0);
+    EXPECT_GT(dense, 40);
 }
 
 TEST(GeneratedPictures, PicturesAreNotBlank) {

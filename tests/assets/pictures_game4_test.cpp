@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace wordnauts::pictures_test {
@@ -17,6 +18,15 @@ struct Area {
 struct Count {
     int opaque = 0, clear = 0;
 };
+// An area in a picture's stated units as the whole pixels inside it: the picture is made at
+// the size it is drawn at, which may be smaller than stated.
+Area inPixels(const Pixels& p, const std::string& name, Area a) {
+    const ManifestPicture stated = manifestPicture(name);
+    const double sx = stated.width > 0 ? double(p.width) / stated.width : 1;
+    const double sy = stated.height > 0 ? double(p.height) / stated.height : 1;
+    return {int(std::ceil(a.x0 * sx)), int(std::ceil(a.y0 * sy)), int(std::floor(a.x1 * sx)), int(std::floor(a.y1 * sy))};
+}
+
 Count countAlpha(const Pixels& p, Area a, int threshold) {
     Count c;
     for (int y = a.y0; y < a.y1; ++y)
@@ -38,21 +48,21 @@ double meanLuma(const Pixels& p, Area a) {
 }
 
 // The word stands centred on the door's back (79.2, 62.4 in the door group); the clip lies at
-// (10, 10) at 0.8, so in its pixels the word's band is about x 25..146, y 45..86.
+// (10, 10) at 0.8, so in its stated units the word's band is about x 25..146, y 45..86.
 constexpr Area kWordInClip{25, 45, 146, 86};
 
 TEST(Game4Pictures, ShutDoorHidesTheWordAndTheOpenDoorShowsIt) {
     const auto shut = loadPixels(assetPath("hra4DvereAnim1.png"));
     const auto open = loadPixels(assetPath("hra4DvereAnim9.png"));
     ASSERT_TRUE(shut && open);
-    const Count s = countAlpha(*shut, kWordInClip, 250);
+    const Count s = countAlpha(*shut, inPixels(*shut, "hra4DvereAnim1.png", kWordInClip), 250);
     EXPECT_EQ(s.clear, 0) << "the shut door lets the word through";
-    const Count o = countAlpha(*open, kWordInClip, 16);
+    const Count o = countAlpha(*open, inPixels(*open, "hra4DvereAnim9.png", kWordInClip), 16);
     EXPECT_EQ(o.opaque, 0) << "the open door still covers the word";
     // Half-way, part of the doorway is clear.
     const auto half = loadPixels(assetPath("hra4DvereAnim5.png"));
     ASSERT_TRUE(half);
-    const Count h = countAlpha(*half, kWordInClip, 16);
+    const Count h = countAlpha(*half, inPixels(*half, "hra4DvereAnim5.png", kWordInClip), 16);
     EXPECT_GT(h.clear, 0);
     EXPECT_GT(h.opaque, 0);
 }
@@ -63,7 +73,7 @@ TEST(Game4Pictures, DoorMarksLeaveTheWordReadable) {
         SCOPED_TRACE(name);
         const auto p = loadPixels(assetPath(name));
         ASSERT_TRUE(p);
-        const Count middle = countAlpha(*p, {22, 52, 152, 88}, 16);
+        const Count middle = countAlpha(*p, inPixels(*p, name, {22, 52, 152, 88}), 16);
         EXPECT_EQ(middle.opaque, 0);
         const Count whole = countAlpha(*p, {0, 0, p->width, p->height}, 128);
         EXPECT_GT(whole.opaque, p->width * p->height / 10) << "the mark is hardly there";
@@ -77,9 +87,9 @@ TEST(Game4Pictures, FlipCounterFacesAreDarkUnderTheirWhiteDigit) {
         const auto p = loadPixels(assetPath(name));
         ASSERT_TRUE(p);
         // The digit's middle: the top leaf always, the bottom one at rest.
-        EXPECT_LT(meanLuma(*p, {12, 8, 38, 20}), 110.0);
+        EXPECT_LT(meanLuma(*p, inPixels(*p, name, {12, 8, 38, 20})), 110.0);
         if (frame == 1 || frame == 8) {
-            EXPECT_LT(meanLuma(*p, {12, 28, 38, 40}), 110.0);
+            EXPECT_LT(meanLuma(*p, inPixels(*p, name, {12, 28, 38, 40})), 110.0);
         }
     }
 }

@@ -91,7 +91,10 @@ TEST(PipePictures, PiecesAtTheirHomePlacesStayOnTheScreen) {
 struct Frame {
     FrameRow row;
     const Pixels* sheet;
-    int alpha(int fx, int fy) const {  // in the untrimmed frame
+    // The untrimmed frame in sheet pixels (a sheet is made at its density).
+    int pixelW() const { return std::max(1, int(std::lround(row.sourceW * row.density))); }
+    int pixelH() const { return std::max(1, int(std::lround(row.sourceH * row.density))); }
+    int alpha(int fx, int fy) const {  // in the untrimmed frame's pixels
         const int x = fx - row.offsetX, y = fy - row.offsetY;
         if (x < 0 || y < 0 || x >= row.regionW || y >= row.regionH) return 0;
         return sheet->alpha(row.regionX + x, row.regionY + y);
@@ -123,16 +126,22 @@ TEST(PipePictures, ThePipeEndsMeetThePipeAcrossItsHeight) {
 
 TEST(FactoryPictures, TheMachineWorksInTheBuildingsOpenHall) {
     // Machine at (390, 270) and building at (105, 178), both drawn at 0.8 (the building above).
+    // Both are made at their drawn sizes: a frame pixel is 1 / density layout units, a
+    // building pixel its stated width over its pixel width.
     const Pixels building = picture("hra2Budova.png");
+    const ManifestPicture stated = manifestPicture("hra2Budova.png");
+    ASSERT_GT(stated.width, 0);
+    const double unitsX = double(stated.width) / building.width, unitsY = double(stated.height) / building.height;
     const Pixels sheet = picture("hra2Vyroba.png");
     for (const FrameRow& r : frameRows("hra2Vyroba")) {
         const Frame f{r, &sheet};
         int hidden = 0;
-        for (int y = 0; y < r.sourceH; ++y)
-            for (int x = 0; x < r.sourceW; ++x) {
+        for (int y = 0; y < f.pixelH(); ++y)
+            for (int x = 0; x < f.pixelW(); ++x) {
                 if (f.alpha(x, y) <= kDrawn) continue;
-                const double bx = (390 + (x + 0.5) * 0.8 - 105) / 0.8, by = (270 + (y + 0.5) * 0.8 - 178) / 0.8;
-                hidden += alphaAt(building, 0, 0, 1, bx, by) > kDrawn;
+                const double bx = (390 + (x + 0.5) / r.density * 0.8 - 105) / 0.8;
+                const double by = (270 + (y + 0.5) / r.density * 0.8 - 178) / 0.8;
+                hidden += alphaAt(building, 0, 0, 1, bx / unitsX, by / unitsY) > kDrawn;
             }
         EXPECT_EQ(hidden, 0) << r.name << ": machine pixels under the building";
     }
@@ -149,13 +158,13 @@ TEST(FactoryPictures, TheWinPictureCoversTheWholeScene) {
 // Mean difference per channel between two whole frames of a sheet.
 double frameDifference(const Frame& a, const Frame& b) {
     double sum = 0;
-    for (int y = 0; y < a.row.sourceH; ++y)
-        for (int x = 0; x < a.row.sourceW; ++x) {
+    for (int y = 0; y < a.pixelH(); ++y)
+        for (int x = 0; x < a.pixelW(); ++x) {
             const std::uint32_t p = a.at(x, y), q = b.at(x, y);
             for (int shift : {0, 8, 16, 24})
                 sum += std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF));
         }
-    return sum / (4.0 * a.row.sourceW * a.row.sourceH);
+    return sum / (4.0 * a.pixelW() * a.pixelH());
 }
 
 TEST(FactoryPictures, RepeatingSheetsRunOnFromTheirLastFrameIntoTheirFirst) {

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <set>
 #include <tuple>
 
+#include "support/drawn_scales.h"
 #include "support/frame_record_checks.h"
 
 namespace wordnauts::pictures_test {
@@ -18,6 +20,29 @@ namespace {
 constexpr const char* kHeader = "name\toffsetX\toffsetY\tregionX\tregionY\tregionW\tregionH\tsourceW\tsourceH\ttrimmed";
 
 using Region = std::tuple<int, int, int, int>;
+
+double densityOf(const std::string& description) {
+    static const auto scales = testing::sheetDrawnScales();
+    auto it = scales.find(description);
+    return it == scales.end() ? 1 : it->second;
+}
+
+// A box in layout units; -1 leaves a value open.
+struct Box {
+    int x, y, w, h;
+};
+// Whether the stored picture of a frame covers the box at the sheet's density: exactly at
+// density 1, each edge within a pixel below it (an edge falls between pixels there).
+bool storedAt(const FrameRow& f, const Box& b, double density) {
+    const double slack = density < 1 ? 1 : 0;
+    auto near = [&](double pixels, double units) { return std::abs(pixels - units * density) <= slack; };
+    bool ok = true;
+    if (b.x >= 0) ok = ok && near(f.offsetX, b.x) && near(f.offsetY, b.y);
+    if (b.w >= 0 && b.x >= 0) ok = ok && near(f.offsetX + f.regionW, b.x + b.w) && near(f.offsetY + f.regionH, b.y + b.h);
+    if (b.w >= 0 && b.x < 0) ok = ok && std::abs(f.regionW - b.w * density) <= 2 * slack &&
+                                  std::abs(f.regionH - b.h * density) <= 2 * slack;
+    return ok;
+}
 
 }  // namespace
 
@@ -33,14 +58,15 @@ TEST_P(EverySheet, RecordsMatchTheCatalogueAndTheRules) {
     const CatalogueRow& d = GetParam();
     std::string header;
     const auto rows = frameRows(d.name, &header);
-    EXPECT_EQ(header, kHeader);
+    const double density = densityOf(d.name);
+    EXPECT_EQ(header, std::string(kHeader) + (density != 1 ? "\tdensity" : ""));
     ASSERT_EQ(static_cast<int>(rows.size()), d.frames);
     const auto sheet = pngSize(assetPath(d.name + ".png"));
     ASSERT_TRUE(sheet.has_value()) << d.name << ".png";
     for (size_t i = 0; i < rows.size(); ++i) {
         const FrameRow& f = rows[i];
         SCOPED_TRACE(f.name);
-        testing::expectRecordFitsItsFrame(f, d.set + "-" + std::to_string(i + 1), d.sourceW, d.sourceH);
+        testing::expectRecordFitsItsFrame(f, d.set + "-" + std::to_string(i + 1), d.sourceW, d.sourceH, density);
         EXPECT_LE(f.regionX + f.regionW, sheet->width);
         EXPECT_LE(f.regionY + f.regionH, sheet->height);
     }
@@ -97,10 +123,9 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, EverySheet, ::testing::ValuesIn(catalogue())
                          });
 
 TEST(SheetFirstFrames, EqualTheRectangleExceptTheNamedOnes) {
-    struct First { int x, y, w, h; };
-    // Offsets and sizes of the first frames that are not the rectangle; -1 leaves a value open.
+    // Offsets and sizes of the first frames that are not the rectangle, in layout units.
     // The game selection's top-row figures are drawn lower in their frames to stay on screen.
-    const std::map<std::string, First> exceptions = {
+    const std::map<std::string, Box> exceptions = {
         {"hra1Alien14", {3, 34, -1, -1}},
         {"hra1Alien6", {15, 1, -1, -1}},
         {"hra1OpakJiskry@2", {-1, -1, 305, 206}},
@@ -112,23 +137,17 @@ TEST(SheetFirstFrames, EqualTheRectangleExceptTheNamedOnes) {
         const auto rows = frameRows(d.name);
         ASSERT_FALSE(rows.empty()) << d.name;
         const FrameRow& f = rows.front();
+        const double density = densityOf(d.name);
+        const Box rect{d.rectX, d.rectY, d.rectW, d.rectH};
         auto it = exceptions.find(d.name);
         if (it == exceptions.end()) {
-            EXPECT_EQ(std::make_tuple(f.offsetX, f.offsetY, f.regionW, f.regionH),
-                      std::make_tuple(d.rectX, d.rectY, d.rectW, d.rectH))
-                << d.name;
+            EXPECT_TRUE(storedAt(f, rect, density))
+                << d.name << ": first frame at " << f.offsetX << "," << f.offsetY << " " << f.regionW << "x"
+                << f.regionH << " pixels, density " << density;
             continue;
         }
-        const First& e = it->second;
-        if (e.x >= 0) {
-            EXPECT_EQ(std::make_pair(f.offsetX, f.offsetY), std::make_pair(e.x, e.y)) << d.name;
-        }
-        if (e.w >= 0) {
-            EXPECT_EQ(std::make_pair(f.regionW, f.regionH), std::make_pair(e.w, e.h)) << d.name;
-        }
-        EXPECT_NE(std::make_tuple(f.offsetX, f.offsetY, f.regionW, f.regionH),
-                  std::make_tuple(d.rectX, d.rectY, d.rectW, d.rectH))
-            << d.name;
+        EXPECT_TRUE(storedAt(f, it->second, density)) << d.name;
+        EXPECT_FALSE(storedAt(f, rect, density)) << d.name;
     }
 }
 
@@ -144,7 +163,7 @@ TEST(SheetFrames, TopRowTileFiguresStayOnTheScreen) {
         for (const auto& f : rows) {
             const double figureH = f.sourceH * kScale;
             const double centreY = kTileY + (kTileHeight - figureH) / 2 + kLowered + step;
-            EXPECT_GE(centreY - figureH / 2 + f.offsetY * kScale, 0.0) << f.name << " reaches above the screen";
+            EXPECT_GE(centreY - figureH / 2 + f.offsetY / f.density * kScale, 0.0) << f.name << " reaches above the screen";
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -103,6 +104,14 @@ std::vector<ManifestPicture> manifestPictures() {
     return out;
 }
 
+ManifestPicture manifestPicture(const std::string& name) {
+    for (auto& p : manifestPictures()) {
+        if (p.name == name) return p;
+    }
+    ADD_FAILURE() << name << " is not in the manifest";
+    return {name, "", 0, 0, ""};
+}
+
 std::vector<CatalogueRow> catalogue() {
     std::vector<CatalogueRow> out;
     for (const auto& r : readTsv(sourcePath("sheets/catalogue.tsv"), "description\t")) {
@@ -130,6 +139,11 @@ std::vector<FrameRow> frameRows(const std::string& description, std::string* hea
             char* end = nullptr;
             const long v = std::strtol(whole.c_str(), &end, 10);
             *field = (end && *end == '\0' && !whole.empty()) ? static_cast<int>(v) : -99999;
+        }
+        if (std::getline(s, whole, '\t')) {
+            char* end = nullptr;
+            const double v = std::strtod(whole.c_str(), &end);
+            f.density = (end && *end == '\0' && !whole.empty()) ? v : -1;
         }
         out.push_back(f);
     }

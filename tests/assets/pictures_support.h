@@ -44,6 +44,8 @@ struct ManifestPicture {
     std::string params;
 };
 std::vector<ManifestPicture> manifestPictures();
+// One picture's manifest entry; a failed expectation and a zero size when it has none.
+ManifestPicture manifestPicture(const std::string& name);
 
 struct CatalogueRow {
     std::string name, set;
@@ -54,6 +56,7 @@ std::vector<CatalogueRow> catalogue();
 struct FrameRow {
     std::string name;
     int offsetX, offsetY, regionX, regionY, regionW, regionH, sourceW, sourceH, trimmed;
+    double density = 1;  // sheet pixels per layout unit; 1 when the file has no density column
 };
 // The frame records beside a sheet; the header line is returned apart.
 std::vector<FrameRow> frameRows(const std::string& description, std::string* header = nullptr);

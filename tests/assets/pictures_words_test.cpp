@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -13,6 +14,18 @@ namespace wordnauts::pictures_test {
 namespace {
 
 constexpr double kPictureX = 101, kPictureY = 40, kScale = 0.8;
+// Picture pixels per screen unit: the picture is shown at kScale of its stated size, and
+// made at whatever pixel size it is drawn at. The category pictures share one stated size.
+double perUnitX(const Pixels& p) {
+    static const double stated = manifestPicture("settKat1.png").width;
+    return p.width / (stated * kScale);
+}
+double perUnitY(const Pixels& p) {
+    static const double stated = manifestPicture("settKat1.png").height;
+    return p.height / (stated * kScale);
+}
+int pixelX(const Pixels& p, double screenX) { return static_cast<int>((screenX - kPictureX) * perUnitX(p)); }
+int pixelY(const Pixels& p, double screenY) { return static_cast<int>((screenY - kPictureY) * perUnitY(p)); }
 
 struct Grid {
     std::vector<double> columns;
@@ -44,8 +57,8 @@ bool isInk(std::uint32_t p) {
 // Dark pixels inside a rectangle given in screen units.
 int inkIn(const Pixels& pic, double x0, double y0, double x1, double y1) {
     int count = 0;
-    for (int y = static_cast<int>((y0 - kPictureY) / kScale); y < static_cast<int>((y1 - kPictureY) / kScale); ++y) {
-        for (int x = static_cast<int>((x0 - kPictureX) / kScale); x < static_cast<int>((x1 - kPictureX) / kScale); ++x) {
+    for (int y = pixelY(pic, y0); y < pixelY(pic, y1); ++y) {
+        for (int x = pixelX(pic, x0); x < pixelX(pic, x1); ++x) {
             if (x >= 0 && y >= 0 && x < pic.width && y < pic.height) count += isInk(pic.at(x, y));
         }
     }
@@ -88,10 +101,10 @@ bool isBorder(std::uint32_t p) {
     return a > 200 && r > 220 && g > 120 && g < 190 && b < 110;  // the card's orange edge
 }
 
-// Picture rows (from the top) of the first ink in a rectangle given in screen units; -1 when none.
+// Picture pixel rows (from the top) of the first ink in a rectangle given in screen units; -1 when none.
 int firstInkRow(const Pixels& pic, double x0, double y0, double x1, double y1) {
-    for (int y = static_cast<int>((y0 - kPictureY) / kScale); y < static_cast<int>((y1 - kPictureY) / kScale); ++y) {
-        for (int x = static_cast<int>((x0 - kPictureX) / kScale); x < static_cast<int>((x1 - kPictureX) / kScale); ++x) {
+    for (int y = pixelY(pic, y0); y < pixelY(pic, y1); ++y) {
+        for (int x = pixelX(pic, x0); x < pixelX(pic, x1); ++x) {
             if (x >= 0 && y >= 0 && x < pic.width && y < pic.height && isInk(pic.at(x, y))) return y;
         }
     }
@@ -118,14 +131,15 @@ TEST(CategoryPictures, EveryWordOfACategoryAtOneSizeAndNoRowOnTheBorder) {
             const double y = g.firstY + ((n - 1) % g.rows) * g.pitch;
             SCOPED_TRACE(list[i]);
             int border = 0;
-            for (int py = static_cast<int>((y - 2 - kPictureY) / kScale); py < static_cast<int>((y + h + 2 - kPictureY) / kScale); ++py)
-                for (int px = static_cast<int>((x + h - kPictureX) / kScale); px < static_cast<int>((std::min(x + w, kCardRight) - kPictureX) / kScale); ++px)
+            for (int py = pixelY(*pic, y - 2); py < pixelY(*pic, y + h + 2); ++py)
+                for (int px = pixelX(*pic, x + h); px < pixelX(*pic, std::min(x + w, kCardRight)); ++px)
                     if (px >= 0 && py >= 0 && px < pic->width && py < pic->height) border += isBorder(pic->at(px, py));
             EXPECT_EQ(border, 0) << "the card's edge runs through the row";
             // Only the capital: the first few units after the box.
             const int top = firstInkRow(*pic, x + h, y - 4, x + h + 14 * g.scale, y + h);
             ASSERT_GE(top, 0);
-            const double rise = (y + h / 2 - kPictureY) / kScale - top;
+            // In stated units, whatever the picture's pixel size.
+            const double rise = ((y + h / 2 - kPictureY) * perUnitY(*pic) - top) / (kScale * perUnitY(*pic));
             if (rise < lowest) lowest = rise, lowWord = list[i];
             if (rise > highest) highest = rise, highWord = list[i];
         }
@@ -204,7 +218,11 @@ TEST(ButtonPictures, AvatarStartEndsBeforeTheScreensEdge) {
     for (const char* name : {"avatarStart1.png", "avatarStart2.png"}) {
         const auto pic = loadPixels(assetPath(name));
         ASSERT_TRUE(pic.has_value()) << name;
-        const int edge = static_cast<int>((1024 - 900) / 0.8);
+        // The screen's edge in the picture's pixels: it is made at its drawn size, so its
+        // pixels per stated unit are its pixel width over its stated width.
+        const double stated = manifestPicture(name).width;
+        ASSERT_GT(stated, 0);
+        const int edge = static_cast<int>(std::ceil((1024 - 900) / 0.8 * pic->width / stated));
         ASSERT_LT(edge, pic->width) << name;
         int drawn = 0;
         for (int y = 0; y < pic->height; ++y) {
@@ -212,7 +230,8 @@ TEST(ButtonPictures, AvatarStartEndsBeforeTheScreensEdge) {
         }
         EXPECT_EQ(drawn, 0) << name << ": pixels past the screen's edge";
         int inside = 0;
-        for (int y = 0; y < pic->height; ++y) inside += pic->alpha(edge - 8, y) > 0;
+        const int nearEdge = edge - static_cast<int>(std::lround(8 * pic->width / stated));
+        for (int y = 0; y < pic->height; ++y) inside += pic->alpha(nearEdge, y) > 0;
         EXPECT_GT(inside, pic->height / 2) << name << ": the button no longer reaches near the edge";
     }
 }

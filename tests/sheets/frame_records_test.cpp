@@ -102,6 +102,64 @@ TEST(FrameRecords, RecordsThatDoNotFitTheSetAreRefused) {
     EXPECT_NE(frameRecordsProblem(parseFrameRecords(longFile).records, kSmall), "");
 }
 
+// The small set made at 0.8: its 10 x 8 frame is 8 x 6 sheet pixels (8 x 6.4 rounded).
+std::vector<std::string> denseFile() {
+    return {std::string(kFramesHeader) + "\tdensity",
+            "malySet-1\t0\t0\t0\t0\t8\t6\t10\t8\t0\t0.8",
+            "malySet-2\t2\t1\t8\t0\t5\t5\t10\t8\t1\t0.8",
+            "malySet-3\t3\t1\t8\t0\t5\t5\t10\t8\t1\t0.8"};
+}
+
+TEST(FrameRecords, ADensityColumnGivesEachRecordItsDensityAndRecordsWithoutItReadAsOne) {
+    ParsedFrameRecords dense = parseFrameRecords(denseFile());
+    ASSERT_EQ(dense.problem, "");
+    ASSERT_EQ(dense.records.size(), 3u);
+    for (const auto& r : dense.records) EXPECT_DOUBLE_EQ(r.density, 0.8) << r.name;
+    // Sizes stay layout units, regions sheet pixels.
+    EXPECT_EQ(std::vector<int>({dense.records[0].sourceW, dense.records[0].sourceH}), std::vector<int>({10, 8}));
+    EXPECT_EQ(std::vector<int>({dense.records[1].regionW, dense.records[1].regionH}), std::vector<int>({5, 5}));
+    EXPECT_EQ(frameRecordsProblem(dense.records, kSmall), "");
+
+    ParsedFrameRecords plain = parseFrameRecords(smallFile());
+    ASSERT_EQ(plain.problem, "");
+    for (const auto& r : plain.records) EXPECT_DOUBLE_EQ(r.density, 1.0) << r.name;
+}
+
+TEST(FrameRecords, DamagedDensitiesAndRecordsOutsideTheirDenseFrameAreRefused) {
+    struct Case {
+        const char* what;
+        int line;  // 0 is the header
+        std::string text;
+        bool formRefused;  // refused when read, else refused as unfit for the set
+    };
+    const std::vector<Case> cases = {
+        {"word for a density", 2, "malySet-2\t2\t1\t8\t0\t5\t5\t10\t8\t1\tdense", true},
+        {"zero density", 2, "malySet-2\t2\t1\t8\t0\t5\t5\t10\t8\t1\t0", true},
+        {"negative density", 2, "malySet-2\t2\t1\t8\t0\t5\t5\t10\t8\t1\t-0.8", true},
+        {"absurd density", 2, "malySet-2\t2\t1\t8\t0\t5\t5\t10\t8\t1\t1e9", true},
+        {"density missing on a line", 2, "malySet-2\t2\t1\t8\t0\t5\t5\t10\t8\t1", true},
+        {"density without its header", 0, kFramesHeader, true},
+        // 8 sheet pixels wide at 0.8: a region to pixel 9 lies outside.
+        {"wider than the dense frame", 2, "malySet-2\t4\t1\t8\t0\t5\t5\t10\t8\t1\t0.8", false},
+        {"lower than the dense frame", 2, "malySet-2\t2\t2\t8\t0\t5\t5\t10\t8\t1\t0.8", false},
+        // The whole 8 x 6 frame is untrimmed, whatever its layout size says.
+        {"full dense frame called trimmed", 1, "malySet-1\t0\t0\t0\t0\t8\t6\t10\t8\t1\t0.8", false},
+        {"layout size taken for the dense frame", 1, "malySet-1\t0\t0\t0\t0\t10\t8\t10\t8\t0\t0.8", false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = denseFile();
+        lines[size_t(c.line)] = c.text;
+        ParsedFrameRecords parsed = parseFrameRecords(lines);
+        if (c.formRefused) {
+            EXPECT_NE(parsed.problem, "") << c.what;
+            EXPECT_TRUE(parsed.records.empty()) << c.what;
+        } else {
+            ASSERT_EQ(parsed.problem, "") << c.what;
+            EXPECT_NE(frameRecordsProblem(parsed.records, kSmall), "") << c.what;
+        }
+    }
+}
+
 TEST(FrameRecords, EmptyFramesKeepNamesAndSourceSize) {
     std::vector<plat::FrameRecord> records = emptyFrameRecords(kSmall);
     ASSERT_EQ(records.size(), 3u);

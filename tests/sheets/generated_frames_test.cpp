@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +12,7 @@
 
 #include "expected_sheets.h"
 #include "sheets/frame_records.h"
+#include "support/drawn_scales.h"
 #include "support/frame_record_checks.h"
 
 namespace wordnauts {
@@ -35,6 +37,29 @@ std::vector<plat::FrameRecord> generatedRecords(const ExpectedSheet& e) {
     return parsed.records;
 }
 
+double densityOf(const ExpectedSheet& e) {
+    static const auto scales = testing::sheetDrawnScales();
+    auto it = scales.find(e.description);
+    return it == scales.end() ? 1 : it->second;
+}
+
+// A box in layout units; -1 leaves a value open.
+struct Box {
+    int x, y, w, h;
+};
+// Whether a frame's stored picture covers the box at its density: exactly at density 1, each
+// edge within a pixel below it (an edge falls between pixels there).
+bool storedAt(const plat::FrameRecord& r, const Box& b) {
+    const double slack = r.density < 1 ? 1 : 0;
+    auto near = [&](double pixels, double units) { return std::abs(pixels - units * r.density) <= slack; };
+    bool ok = true;
+    if (b.x >= 0) ok = ok && near(r.offsetX, b.x) && near(r.offsetY, b.y);
+    if (b.w >= 0 && b.x >= 0) ok = ok && near(r.offsetX + r.regionW, b.x + b.w) && near(r.offsetY + r.regionH, b.y + b.h);
+    if (b.w >= 0 && b.x < 0) ok = ok && std::abs(r.regionW - b.w * r.density) <= 2 * slack &&
+                                  std::abs(r.regionH - b.h * r.density) <= 2 * slack;
+    return ok;
+}
+
 bool isEmptyFrame(const plat::FrameRecord& r) {
     return r.offsetX == 0 && r.offsetY == 0 && r.regionW == 1 && r.regionH == 1;
 }
@@ -48,16 +73,14 @@ TEST(GeneratedFrames, EveryRecordFitsItsSet) {
             const plat::FrameRecord& r = records[i];
             SCOPED_TRACE(r.name);
             testing::expectRecordFitsItsFrame(r, std::string(e.set) + "-" + std::to_string(i + 1),
-                                              e.sourceW, e.sourceH);
+                                              e.sourceW, e.sourceH, densityOf(e));
         }
     }
 }
 
 TEST(GeneratedFrames, FirstFrameGivesTheRectangleSaveTheNamedDescriptions) {
-    struct FirstFrame {
-        int offsetX, offsetY, w, h;
-    };
-    const std::map<std::string, FirstFrame> exceptions = {
+    // In layout units, like the rectangles.
+    const std::map<std::string, Box> exceptions = {
         {"hra1Alien14", {3, 34, -1, -1}},
         {"hra1Alien6", {15, 1, -1, -1}},
         {"hra1OpakJiskry@2", {-1, -1, 305, 206}},
@@ -71,21 +94,15 @@ TEST(GeneratedFrames, FirstFrameGivesTheRectangleSaveTheNamedDescriptions) {
         std::vector<plat::FrameRecord> records = generatedRecords(e);
         ASSERT_FALSE(records.empty());
         const plat::FrameRecord& first = records.front();
+        const Box rect{e.rectX, e.rectY, e.rectW, e.rectH};
         auto it = exceptions.find(e.description);
         if (it == exceptions.end()) {
-            EXPECT_EQ(std::vector<int>({first.offsetX, first.offsetY, first.regionW, first.regionH}),
-                      std::vector<int>({e.rectX, e.rectY, e.rectW, e.rectH}));
+            EXPECT_TRUE(storedAt(first, rect)) << first.offsetX << "," << first.offsetY << " " << first.regionW << "x"
+                                               << first.regionH << " pixels at density " << first.density;
             continue;
         }
-        const FirstFrame& f = it->second;
-        if (f.offsetX >= 0) {
-            EXPECT_EQ(std::pair(first.offsetX, first.offsetY), std::pair(f.offsetX, f.offsetY));
-        }
-        if (f.w >= 0) {
-            EXPECT_EQ(std::pair(first.regionW, first.regionH), std::pair(f.w, f.h));
-        }
-        EXPECT_NE(std::vector<int>({first.offsetX, first.offsetY, first.regionW, first.regionH}),
-                  std::vector<int>({e.rectX, e.rectY, e.rectW, e.rectH}));
+        EXPECT_TRUE(storedAt(first, it->second));
+        EXPECT_FALSE(storedAt(first, rect));
     }
 }
 
@@ -128,7 +145,7 @@ TEST(GeneratedFrames, HighDensityVariantRepeatsTheNormalFrameNames) {
     ASSERT_EQ(normal.size(), dense.size());
     for (size_t i = 0; i < normal.size(); ++i) EXPECT_EQ(normal[i].name, dense[i].name);
     ASSERT_FALSE(normal.empty());
-    EXPECT_EQ(std::pair(normal[0].regionW, normal[0].regionH), std::pair(155, 105));
+    EXPECT_TRUE(storedAt(normal[0], {4, 1, 155, 105}));
 }
 
 TEST(GeneratedFrames, EverySheetPictureIsBesideItsFramesFile) {

@@ -158,7 +158,10 @@ int main(int argc, char** argv) {
         if (p.kind == "machine") input += "\n" + layoutsText;  // the pegs it draws axles under
         const bool jpeg = p.name.size() > 4 && p.name.substr(p.name.size() - 4) == ".jpg";
         jobs.push_back({p.name, hexOf(fnv1a(input)), [&o, &context, p, jpeg] {
-                            Canvas canvas(p.width, p.height);
+                            Canvas canvas(p.pixelWidth(), p.pixelHeight());
+                            // Drawn in layout units, onto the pixels it is shown at.
+                            cairo_scale(canvas.cr(), static_cast<double>(canvas.width()) / p.width,
+                                        static_cast<double>(canvas.height()) / p.height);
                             if (!drawPicture(p, context, canvas)) return false;
                             const std::string path = o.out + "/" + p.name;
                             return jpeg ? canvas.saveJpeg(path, 90) : canvas.savePng(path);

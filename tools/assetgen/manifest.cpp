@@ -1,6 +1,8 @@
 #include "manifest.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -69,6 +71,24 @@ int Params::number(const std::string& key, int fallback) const {
     return toInt(it->second).value_or(fallback);
 }
 
+std::optional<double> Params::decimal(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    double v = 0;
+    const std::string& s = it->second;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || s.empty()) return std::nullopt;
+    return v;
+}
+
+double drawnScale(const Params& params) {
+    if (!params.has("drawn")) return 1;
+    const auto v = params.decimal("drawn");
+    return v && *v > 0 && *v <= 1 ? *v : 0;  // 0: refused by the readers
+}
+
+int drawnPixels(int size, double scale) { return std::max(1, static_cast<int>(std::lround(size * scale))); }
+
 std::vector<int> Params::numbers(const std::string& key) const {
     std::vector<int> out;
     for (const auto& p : splitOn(text(key), ',')) {
@@ -86,7 +106,10 @@ std::vector<PictureEntry> readPictures(const std::string& path) {
         auto h = toInt(f[3]);
         if (!w || !h || *w <= 0 || *h <= 0 || *w > 8192 || *h > 8192)
             return complain(path, number, "bad size");
-        out.push_back({f[0], f[1], *w, *h, Params(f[4]), f.size() > 5 ? f[5] : "", line});
+        PictureEntry e{f[0], f[1], *w, *h, Params(f[4]), f.size() > 5 ? f[5] : "", line};
+        e.drawn = drawnScale(e.params);
+        if (e.drawn <= 0) return complain(path, number, "drawn scale is not above 0 and at most 1");
+        out.push_back(std::move(e));
     });
     return out;
 }
@@ -96,7 +119,10 @@ std::vector<SheetEntry> readSheets(const std::string& path) {
     forEachDataLine(path, "description\t", [&](const std::string& line, int number) {
         auto f = splitOn(line, '\t');
         if (f.size() < 3) return complain(path, number, "fewer than 3 columns");
-        out.push_back({f[0], f[1], Params(f[2]), f.size() > 3 ? f[3] : "", line});
+        SheetEntry e{f[0], f[1], Params(f[2]), f.size() > 3 ? f[3] : "", line};
+        e.drawn = drawnScale(e.params);
+        if (e.drawn <= 0) return complain(path, number, "drawn scale is not above 0 and at most 1");
+        out.push_back(std::move(e));
     });
     return out;
 }

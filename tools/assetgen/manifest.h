@@ -16,6 +16,7 @@ public:
 
     std::string text(const std::string& key, const std::string& fallback = "") const;
     int number(const std::string& key, int fallback = 0) const;
+    std::optional<double> decimal(const std::string& key) const;  // nothing when absent or not a number
     std::vector<int> numbers(const std::string& key) const;  // "1,2,3"
     bool has(const std::string& key) const { return values_.count(key) != 0; }
 
@@ -23,14 +24,24 @@ private:
     std::map<std::string, std::string> values_;
 };
 
+// The largest scale a picture or sheet is drawn at in the 1024 x 600 window ("drawn=" in
+// its parameters, 1 when absent): it is generated at that size, so nothing decodes bigger
+// than it shows. The code that draws keeps stating the full size.
+double drawnScale(const Params& params);
+// round(size x scale), at least one pixel.
+int drawnPixels(int size, double scale);
+
 struct PictureEntry {
     std::string name;
     std::string kind;
-    int width = 0;
+    int width = 0;  // the stated size, in layout units: what the drawing code is given
     int height = 0;
     Params params;
     std::string depicts;
     std::string line;  // the whole line, for the stamp
+    double drawn = 1;
+    int pixelWidth() const { return drawnPixels(width, drawn); }
+    int pixelHeight() const { return drawnPixels(height, drawn); }
 };
 
 struct SheetEntry {
@@ -39,6 +50,7 @@ struct SheetEntry {
     Params params;
     std::string depicts;
     std::string line;
+    double drawn = 1;  // the sheet's pixel density: frame pixels per layout unit
 };
 
 // One row of sheets/catalogue.tsv.

@@ -228,9 +228,12 @@ bool generateSheet(const SheetEntry& entry, const SheetDescription& d, const std
     std::vector<Trimmed> unique;
     std::unordered_multimap<std::uint64_t, size_t> byKey;
     std::vector<size_t> pictureOfFrame;
-    std::vector<Trimmed> frameTrims;  // offsets per frame
+    std::vector<Trimmed> frameTrims;  // offsets per frame, in sheet pixels
+    // Frames are drawn in layout units onto `density` pixels per unit: the size they show at.
+    const double density = entry.drawn;
+    const int pixelW = drawnPixels(d.sourceW, density), pixelH = drawnPixels(d.sourceH, density);
     for (int frame = 1; frame <= d.frames; ++frame) {
-        Canvas c(d.sourceW, d.sourceH);
+        Canvas c(pixelW, pixelH);
         if (!empty.count(frame)) {
             const int pose = poseOf(entry, frame);
             // A pose that reaches past the untrimmed frame is shrunk about the feet and
@@ -239,18 +242,20 @@ bool generateSheet(const SheetEntry& entry, const SheetDescription& d, const std
                                        : fitInside(measure(*figure->second, entry, d, pose, rest, line, onBox),
                                                    onBox, rest, d.sourceW, d.sourceH, line);
             auto drawInto = [&](Canvas& target, bool cut) {
+                cairo_save(target.cr());
+                cairo_scale(target.cr(), density, density);
                 if (cut) {
                     cairo_rectangle(target.cr(), rest.x, rest.y, rest.w, rest.h);
                     cairo_clip(target.cr());
                 }
                 drawFitted(target.cr(), *figure->second, entry, d, pose, rest, line, fit);
-                cairo_reset_clip(target.cr());
+                cairo_restore(target.cr());
             };
             drawInto(c, false);
             const std::vector<std::uint32_t> drawn = pixelsOf(c);
             if (frame == 1) {
                 restUncut = drawn;
-                Canvas cut(d.sourceW, d.sourceH);
+                Canvas cut(pixelW, pixelH);
                 drawInto(cut, true);
                 restCut = pixelsOf(cut);
             }
@@ -277,8 +282,11 @@ bool generateSheet(const SheetEntry& entry, const SheetDescription& d, const std
     }
     if (frameTrims.empty()) return false;
     const Trimmed& first = frameTrims.front();
-    const bool firstMatches = first.offsetX == static_cast<int>(rest.x) && first.offsetY == static_cast<int>(rest.y) &&
-                              first.w == static_cast<int>(rest.w) && first.h == static_cast<int>(rest.h);
+    // Below density 1 the box's edges fall between pixels: each edge a pixel either way is its box.
+    const double slack = density < 1 ? 1 : 0;
+    auto near = [&](int pixels, double units) { return std::abs(pixels - units * density) <= slack; };
+    const bool firstMatches = near(first.offsetX, rest.x) && near(first.offsetY, rest.y) &&
+                              near(first.offsetX + first.w, rest.x + rest.w) && near(first.offsetY + first.h, rest.y + rest.h);
     if (!firstMatches && !empty.count(1)) {
         std::cerr << "assetgen: " << d.name << ": first frame drawn at " << first.offsetX << "," << first.offsetY << " "
                   << first.w << "x" << first.h << " instead of its box\n";
@@ -300,13 +308,19 @@ bool generateSheet(const SheetEntry& entry, const SheetDescription& d, const std
     const std::string framesPath = outDir + "/" + d.name + ".frames.tsv";
     {
         std::ofstream out(framesPath + ".part", std::ios::binary);
-        out << "name\toffsetX\toffsetY\tregionX\tregionY\tregionW\tregionH\tsourceW\tsourceH\ttrimmed\n";
+        // Offsets and regions are sheet pixels, the source size layout units; a density
+        // column appears only when the sheet is not drawn one pixel per unit.
+        const bool dense = density != 1;
+        out << "name\toffsetX\toffsetY\tregionX\tregionY\tregionW\tregionH\tsourceW\tsourceH\ttrimmed"
+            << (dense ? "\tdensity" : "") << "\n";
         for (size_t f = 0; f < frameTrims.size(); ++f) {
             const auto& t = frameTrims[f];
             const auto& p = at[pictureOfFrame[f]];
-            const bool trimmed = !(t.offsetX == 0 && t.offsetY == 0 && t.w == d.sourceW && t.h == d.sourceH);
+            const bool trimmed = !(t.offsetX == 0 && t.offsetY == 0 && t.w == pixelW && t.h == pixelH);
             out << d.set << "-" << (f + 1) << "\t" << t.offsetX << "\t" << t.offsetY << "\t" << p.x << "\t" << p.y << "\t"
-                << t.w << "\t" << t.h << "\t" << d.sourceW << "\t" << d.sourceH << "\t" << (trimmed ? 1 : 0) << "\n";
+                << t.w << "\t" << t.h << "\t" << d.sourceW << "\t" << d.sourceH << "\t" << (trimmed ? 1 : 0);
+            if (dense) out << "\t" << density;
+            out << "\n";
         }
         if (!out) {
             std::cerr << "assetgen: cannot write " << framesPath << "\n";

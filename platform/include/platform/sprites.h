@@ -13,10 +13,11 @@ namespace plat {
 
 struct FrameRecord {
     std::string name;
-    int offsetX = 0, offsetY = 0;             // stored picture's top-left inside the untrimmed frame
+    int offsetX = 0, offsetY = 0;             // stored picture's top-left inside the untrimmed frame, sheet pixels
     int regionX = 0, regionY = 0, regionW = 0, regionH = 0;  // in the sheet picture
-    int sourceW = 0, sourceH = 0;             // untrimmed size
+    int sourceW = 0, sourceH = 0;             // untrimmed size, layout units
     bool trimmed = false;
+    double density = 1;                       // sheet pixels per layout unit
 };
 
 class SpriteSheet;
