@@ -104,6 +104,7 @@ TEST(DrawnPictures, NoScreenOfATourDrawsAPictureBiggerThanItsPixels) {
         auto it = manifest.find(name);
         if (it == manifest.end()) continue;
         ++seenPictures;
+        if (overridden(name)) continue;  // an artist's file at whatever size it has
         const bool jpeg = name.ends_with(".jpg");
         const auto size = jpeg ? jpegSize(assetPath(name)) : pngSize(assetPath(name));
         ASSERT_TRUE(size.has_value()) << name;

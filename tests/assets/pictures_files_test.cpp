@@ -79,6 +79,7 @@ TEST(GeneratedPictures, EachExistsAtItsDrawnSizeAndFileType) {
         const double scale = scales.at(p.name);
         EXPECT_GT(scale, 0) << p.name;
         EXPECT_LE(scale, 1) << p.name << " would be made bigger than stated";
+        if (overridden(p.name)) continue;  // an artist's file at whatever size it has
         EXPECT_EQ(*size, (Size{testing::drawnPixels(p.width, scale), testing::drawnPixels(p.height, scale)}))
             << p.name << " at scale " << scale;
         smaller += scale < 1;
@@ -96,6 +97,7 @@ TEST(GeneratedSheets, EachIsMadeAtItsDrawnDensity) {
     int dense = 0;
     for (const auto& [description, scale] : scales) {
         SCOPED_TRACE(description);
+        if (overridden(description + ".frames.tsv")) continue;
         const auto rows = frameRows(description);
         ASSERT_FALSE(rows.empty());
         for (const auto& f : rows) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -121,6 +122,76 @@ TEST_F(Generator, UnknownKindsFiguresAndFlagsFailWithAMessage) {
 
     EXPECT_EQ(generate(&out, "--colour red"), 2);
     EXPECT_NE(out.find("unknown option --colour"), std::string::npos) << out;
+}
+
+// Half of each 2 x 2 block of a picture twice the size: the same drawing made smaller.
+Pixels halved(const Pixels& p) {
+    Pixels h{p.width / 2, p.height / 2, {}};
+    for (int y = 0; y < h.height; ++y)
+        for (int x = 0; x < h.width; ++x) {
+            std::uint32_t v = 0;
+            for (int shift : {0, 8, 16, 24}) {
+                int sum = 0;
+                for (int dy = 0; dy < 2; ++dy)
+                    for (int dx = 0; dx < 2; ++dx) sum += (p.at(2 * x + dx, 2 * y + dy) >> shift) & 0xFF;
+                v |= std::uint32_t(sum / 4) << shift;
+            }
+            h.argb.push_back(v);
+        }
+    return h;
+}
+
+TEST_F(Generator, ADrawnScaleMakesThePictureAndTheSheetAtThatSize) {
+    std::string out;
+    ASSERT_EQ(generate(&out), 0) << out;
+    const auto full = loadPixels((root / "out/okButton1.png").string());
+    ASSERT_TRUE(full);
+
+    std::string manifest = kManifest;
+    manifest.replace(manifest.find("state=1"), 7, "state=1;drawn=0.5");
+    write("pictures.tsv", manifest);
+    write("sheets.tsv", std::string(kSheets).replace(std::string(kSheets).find("motion=hop"), 10, "motion=hop;drawn=0.5"));
+    ASSERT_EQ(generate(&out), 0) << out;
+    EXPECT_EQ(made(out), 2) << out;  // the changed lines only
+    EXPECT_EQ(pngSize((root / "out/okButton1.png").string()), (Size{60, 30}));
+    EXPECT_EQ(pngSize((root / "out/okButton2.png").string()), (Size{120, 60}));
+    // The whole button, not a corner of it.
+    const auto small = loadPixels((root / "out/okButton1.png").string());
+    ASSERT_TRUE(small);
+    EXPECT_LT(meanDifference(*small, halved(*full)), 6.0);
+
+    // The sheet's frames: 30 x 40 pixels for the 60 x 80 frame, the first one the box
+    // (5, 4) 50 x 70 at half size, and the density said.
+    std::string header;
+    std::ifstream in(root / "out/tinyAlien.frames.tsv");
+    std::getline(in, header);
+    EXPECT_TRUE(header.ends_with("\ttrimmed\tdensity")) << header;
+    std::string first;
+    std::getline(in, first);
+    int ox = 0, oy = 0, rx = 0, ry = 0, rw = 0, rh = 0, sw = 0, sh = 0, trimmed = 0;
+    double density = 0;
+    ASSERT_EQ(std::sscanf(first.c_str(), "%*s %d %d %d %d %d %d %d %d %d %lf", &ox, &oy, &rx, &ry, &rw, &rh, &sw, &sh,
+                          &trimmed, &density),
+              10)
+        << first;
+    EXPECT_EQ(std::pair(sw, sh), std::pair(60, 80));
+    EXPECT_DOUBLE_EQ(density, 0.5);
+    EXPECT_NEAR(ox, 2.5, 1);
+    EXPECT_NEAR(oy, 2, 1);
+    EXPECT_NEAR(ox + rw, 27.5, 1);
+    EXPECT_NEAR(oy + rh, 37, 1);
+}
+
+TEST_F(Generator, ADrawnScaleOutsideZeroToOneIsRefused) {
+    for (const char* bad : {"drawn=0", "drawn=1.5", "drawn=-0.8", "drawn=small", "drawn="}) {
+        SCOPED_TRACE(bad);
+        write("pictures.tsv", std::string(kManifest) + "scaled.png\tbutton\t40\t20\tlabel=A;" + bad + "\tbad scale\n");
+        std::string out;
+        EXPECT_EQ(generate(&out), 0) << out;
+        EXPECT_NE(out.find("drawn scale is not above 0 and at most 1, line skipped"), std::string::npos) << out;
+        EXPECT_FALSE(fs::exists(root / "out/scaled.png"));
+        EXPECT_TRUE(fs::exists(root / "out/okButton1.png"));
+    }
 }
 
 TEST_F(Generator, MissingManifestIsReportedNotFatal) {

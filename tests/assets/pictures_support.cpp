@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -102,6 +103,11 @@ std::vector<ManifestPicture> manifestPictures() {
         out.push_back({r[0], r[1], std::atoi(r[2].c_str()), std::atoi(r[3].c_str()), r[4]});
     }
     return out;
+}
+
+bool overridden(const std::string& name) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(sourcePath("assets/override/" + name), ec);
 }
 
 ManifestPicture manifestPicture(const std::string& name) {

@@ -44,6 +44,9 @@ struct ManifestPicture {
     std::string params;
 };
 std::vector<ManifestPicture> manifestPictures();
+// Whether an artist's file in assets/override/ replaces the generated one (taken as it is,
+// at any size).
+bool overridden(const std::string& name);
 // One picture's manifest entry; a failed expectation and a zero size when it has none.
 ManifestPicture manifestPicture(const std::string& name);
 
