@@ -60,6 +60,7 @@ bool openHeadless() {
     }
     rendererCreated(b.offscreen);
     b.offscreen.keepsPixels = true;
+    b.offscreen.softwareSurface = b.surface;
     return true;
 }
 
@@ -143,7 +144,13 @@ bool openWindow(const Options& o) {
     b.vsync = !b.surfacePresent && SDL_GetRendererInfo(r.sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     b.stats.softwareWindow = b.surfacePresent;
     r.asyncDecode = true;
-    r.keepScaledCopies = b.surfacePresent;
+    if (b.surfacePresent) {
+        r.softwareWindow = b.window;
+        const SDL_Surface* out = SDL_GetWindowSurface(b.window);
+        const Uint32 f = out ? out->format->format : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+        if (f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888) r.pictureFormat = SDL_PIXELFORMAT_ARGB8888;
+        if (f == SDL_PIXELFORMAT_RGB888) r.opaqueFormat = SDL_PIXELFORMAT_RGB888;
+    }
     r.keepsPixels = b.surfacePresent;
     rendererCreated(r);
     resetTextures();  // cached textures belong to the offscreen renderer

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "core.h"
+#include "soft_blit.h"
 #include "platform/app.h"
 #include "platform/files.h"
 
@@ -95,13 +96,14 @@ std::uint64_t& invalidations() {
     return n;
 }
 
-SDL_Surface* decodeRgba(const std::string& path) {
+// Decoded into a 32-bit format with alpha in the fourth byte (RGBA32 or ARGB8888).
+SDL_Surface* decodeRgba(const std::string& path, Uint32 format = SDL_PIXELFORMAT_RGBA32) {
     SDL_Surface* raw = IMG_Load(path.c_str());
     if (!raw) {
         print("Picture \"" + path + "\" could not be read: " + IMG_GetError());
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, format, 0);
     SDL_FreeSurface(raw);
     return rgba;
 }
@@ -110,7 +112,7 @@ bool fullyOpaque(SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
         const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
         for (int x = 0; x < s->w; ++x)
-            if (row[x * 4 + 3] != 255) return false;  // RGBA32: alpha is the fourth byte
+            if (row[x * 4 + 3] != 255) return false;  // alpha is the fourth byte in both formats
     }
     return true;
 }
@@ -123,15 +125,14 @@ void upload(const Renderer& r, Texture& t, SDL_Surface* rgba, bool opaque) {
     t.generation = r.serial;
     t.id = nextTextureId();
     t.opaque = opaque;
-    if (r.sdl) {
-        t.tex = SDL_CreateTextureFromSurface(r.sdl, rgba);
-        if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-    }
+    // Opaque pixels in ARGB8888 are the same bytes as in RGB888: no conversion needed.
+    const bool sameBytes = rgba->format->format == SDL_PIXELFORMAT_ARGB8888 && r.opaqueFormat == SDL_PIXELFORMAT_RGB888;
+    if (r.sdl) t.tex = r.makeTexture(rgba, opaque && sameBytes ? r.opaqueFormat : rgba->format->format, t);
     SDL_FreeSurface(rgba);
 }
 
 TextureRef loadTexture(const Renderer& r, const std::string& path) {
-    SDL_Surface* rgba = decodeRgba(path);
+    SDL_Surface* rgba = decodeRgba(path, r.pictureFormat);
     if (!rgba) return nullptr;
     auto t = std::make_shared<Texture>();
     t->path = path;
@@ -157,6 +158,7 @@ struct DecodePool {
     struct Job {
         std::weak_ptr<Texture> texture;
         std::string name, path;
+        Uint32 format = SDL_PIXELFORMAT_RGBA32;
     };
     std::deque<Job> jobs;
     std::deque<Decoded> finished;
@@ -186,7 +188,7 @@ void decodeWorker() {
         d.name = job.name;
         {
             SDL_Surface* raw = IMG_Load(job.path.c_str());
-            d.pixels = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+            d.pixels = raw ? SDL_ConvertSurfaceFormat(raw, job.format, 0) : nullptr;
             if (raw) SDL_FreeSurface(raw);
             if (d.pixels) d.opaque = fullyOpaque(d.pixels);
         }
@@ -198,7 +200,7 @@ void decodeWorker() {
     }
 }
 
-void queueDecode(const TextureRef& t, const std::string& name) {
+void queueDecode(const TextureRef& t, const std::string& name, Uint32 format) {
     DecodePool& p = pool();
     {
         std::lock_guard<std::mutex> l(p.lock);
@@ -208,7 +210,7 @@ void queueDecode(const TextureRef& t, const std::string& name) {
             p.threads = int(std::min(4u, cores - 1));
             for (int i = 0; i < p.threads; ++i) std::thread(decodeWorker).detach();
         }
-        p.jobs.push_back({t, name, t->path});
+        p.jobs.push_back({t, name, t->path, format});
         if (p.threads > 0 && !p.firstDone && p.first.expired()) p.first = t;
         ++p.pending;
     }
@@ -239,7 +241,60 @@ void reportMissing(const std::string& name) {
 Texture::~Texture() {
     if (!liveRenderers().count(generation)) return;
     if (tex) SDL_DestroyTexture(tex);
-    if (scaled) SDL_DestroyTexture(scaled);
+}
+
+namespace {
+
+// The distance from the centre to the farthest pixel centre with any opacity (32-bit pixels).
+double contentRadiusOf(const SDL_Surface* s) {
+    if (!s->format->Amask || s->format->BytesPerPixel != 4) return std::hypot(s->w, s->h) / 2;
+    const Uint32 amask = s->format->Amask;
+    double far2 = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const double dy = y + 0.5 - s->h / 2.0;
+        int x0 = 0, x1 = s->w - 1;  // the row's outermost visible pixels decide
+        while (x0 <= x1 && !(row[x0] & amask)) ++x0;
+        while (x1 >= x0 && !(row[x1] & amask)) --x1;
+        if (x0 > x1) continue;
+        for (int x : {x0, x1}) {
+            const double dx = x + 0.5 - s->w / 2.0;
+            far2 = std::max(far2, dx * dx + dy * dy);
+        }
+    }
+    return far2 < 0 ? 0 : std::sqrt(far2);
+}
+
+}  // namespace
+
+SDL_Surface* Renderer::softwareOutput() const {
+    return softwareWindow ? SDL_GetWindowSurface(softwareWindow) : softwareSurface;
+}
+
+SDL_Texture* Renderer::makeTexture(SDL_Surface* s, Uint32 format, Texture& t) const {
+    SDL_Texture* tex = nullptr;
+    if (softwareDrawing() && softBlitFormat(format)) {
+        // Streaming: in software its pixels are the texture's own surface, read in place.
+        tex = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+        if (tex && SDL_UpdateTexture(tex, nullptr, s->pixels, s->pitch) != 0) {
+            SDL_DestroyTexture(tex);
+            tex = nullptr;
+        }
+        t.readable = tex != nullptr;
+        if (t.readable) {
+            t.contentRadius = contentRadiusOf(s);
+            t.runs = pixelRunsOf(PixelView{s->pixels, s->w, s->h, s->pitch, format});
+        }
+    }
+    if (!tex) {
+        tex = SDL_CreateTextureFromSurface(sdl, s);
+        t.readable = false;
+    }
+    if (tex) {
+        SDL_QueryTexture(tex, &t.format, nullptr, nullptr, nullptr);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    }
+    return tex;
 }
 
 const AlphaMap* alphaMap(const TextureRef& t) {
@@ -291,7 +346,7 @@ TextureRef Renderer::picture(const std::string& name) {
         t->path = path;
         t->decoding = true;
         c.pictures[name] = {t, nowMs()};
-        queueDecode(t, name);
+        queueDecode(t, name, pictureFormat);
         return t;
     }
     TextureRef t = loadTexture(*this, path);
@@ -504,6 +559,8 @@ std::uint64_t stateOf(const DrawCommand& c, const DisplayList& list) {
     h.u(std::uint64_t(c.flip));
     h.color(c.mod);
     h.u(std::uint64_t(c.blend));
+    if (c.op == DrawCommand::Op::Warp)
+        for (double v : c.m) h.d(v);
     for (std::size_t i = 0; i < c.vertexCount; ++i) {
         const SDL_Vertex& v = list.vertices[c.firstVertex + i];
         h.f(v.position.x), h.f(v.position.y), h.f(v.tex_coord.x), h.f(v.tex_coord.y);
@@ -556,15 +613,44 @@ void Renderer::drawPicture(const TextureRef& t, const SDL_Rect& src, const Affin
     const double det = out.a * out.d - out.b * out.c;
     if (std::fabs(out.a * out.c + out.b * out.d) < 1e-9 * (1 + std::fabs(det)) && std::fabs(det) > 1e-12) {
         double w = std::hypot(out.a, out.b), h = std::hypot(out.c, out.d);
-        // A size a hair off the picture's own would be scaled by a pixel.
-        if (std::fabs(w - src.w) < 1e-3) w = src.w;
-        if (std::fabs(h - src.h) < 1e-3) h = src.h;
+        // A size within half a pixel of the picture's own is drawn at its own: scaling it
+        // would only blur it, at a cost.
+        if (std::lround(w) == src.w) w = src.w;
+        if (std::lround(h) == src.h) h = src.h;
         double cx, cy;
         out.apply(0.5, 0.5, cx, cy);
         c.dst = SDL_FRect{float(cx - w / 2), float(cy - h / 2), float(w), float(h)};
         const bool flip = det < 0;  // a mirrored picture: flipped, then turned
         const double angle = std::atan2(flip ? -out.b : out.b, flip ? -out.a : out.a) * 180.0 / M_PI;
-        if (std::fabs(angle) < 1e-9 && !flip) {
+        if (t->readable && softwareDrawing()) {
+            // A software output: drawn straight onto its pixels.
+            c.op = DrawCommand::Op::Warp;
+            c.angle = angle;
+            c.flip = flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+            // The unit square to output pixels, with the size snapped as above.
+            const Affine unit = out * Affine::translate(0.5, 0.5) *
+                                Affine::scale(w / std::hypot(out.a, out.b), h / std::hypot(out.c, out.d)) *
+                                Affine::translate(-0.5, -0.5);
+            const double mm[6] = {unit.a, unit.b, unit.c, unit.d, unit.tx, unit.ty};
+            std::copy(mm, mm + 6, c.m);
+            double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
+            for (int k = 0; k < 4; ++k) {
+                double ox, oy;
+                unit.apply(k & 1, k >> 1, ox, oy);
+                x0 = std::min(x0, ox), x1 = std::max(x1, ox), y0 = std::min(y0, oy), y1 = std::max(y1, oy);
+            }
+            if (t->contentRadius >= 0 && src.x == 0 && src.y == 0 && src.w == t->w && src.h == t->h) {
+                // A turned wheel covers only its circle, whatever its angle.
+                double cx0, cy0;
+                unit.apply(0.5, 0.5, cx0, cy0);
+                const double perTexel =
+                    std::max(std::hypot(unit.a, unit.b) / src.w, std::hypot(unit.c, unit.d) / src.h);
+                const double r = t->contentRadius * perTexel + 1;
+                x0 = std::max(x0, cx0 - r), x1 = std::min(x1, cx0 + r);
+                y0 = std::max(y0, cy0 - r), y1 = std::min(y1, cy0 + r);
+            }
+            c.bounds = pixelBox(x0, y0, x1, y1, 2);
+        } else if (std::fabs(angle) < 1e-9 && !flip) {
             c.op = DrawCommand::Op::Copy;
             c.bounds = pixelBox(c.dst.x, c.dst.y, double(c.dst.x) + c.dst.w, double(c.dst.y) + c.dst.h, 1);
             c.clipExact = int(c.dst.w) == src.w && int(c.dst.h) == src.h;
@@ -593,50 +679,36 @@ void Renderer::drawPicture(const TextureRef& t, const SDL_Rect& src, const Affin
     submit(c, v, 4, kQuadIndices, 6);
 }
 
-// The whole picture at the size of dst, made on the second draw in a row at that size.
-SDL_Texture* Renderer::scaledCopy(Texture& t, const SDL_Rect& src, const SDL_FRect& dst) {
-    const int w = int(dst.w), h = int(dst.h);
-    if (src.x != 0 || src.y != 0 || src.w != t.w || src.h != t.h || w <= 0 || h <= 0 || (w == t.w && h == t.h))
-        return nullptr;  // a part of a sheet, or not scaled at all
-    if (t.scaled && t.scaledW == w && t.scaledH == h) return t.scaled;
-    const bool again = t.lastTurnedW == w && t.lastTurnedH == h;
-    t.lastTurnedW = w;
-    t.lastTurnedH = h;
-    if (!again || std::size_t(w) * std::size_t(h) > std::size_t(t.w) * std::size_t(t.h)) return nullptr;
-    if (t.scaled) SDL_DestroyTexture(t.scaled);
-    t.scaled = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!t.scaled) return nullptr;
-    SDL_Texture* prev = SDL_GetRenderTarget(sdl);
-    SDL_Rect clip;
-    const bool clipped = SDL_RenderIsClipEnabled(sdl);
-    SDL_RenderGetClipRect(sdl, &clip);
-    SDL_SetRenderTarget(sdl, t.scaled);
-    SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(sdl, t.tex, nullptr, nullptr);
-    SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(sdl, prev);
-    SDL_RenderSetClipRect(sdl, clipped ? &clip : nullptr);
-    SDL_SetTextureBlendMode(t.scaled, SDL_BLENDMODE_BLEND);
-    t.scaledW = w;
-    t.scaledH = h;
-    t.bytes = std::size_t(t.w) * std::size_t(t.h) * 4 + std::size_t(w) * std::size_t(h) * 4;
-    return t.scaled;
+bool Renderer::warp(const DrawCommand& c) {
+    if (SDL_GetRenderTarget(sdl)) return false;  // a mask's layer
+    SDL_Surface* out = softwareOutput();
+    if (!out || SDL_MUSTLOCK(out)) return false;
+    SDL_RenderFlush(sdl);  // what SDL still holds is drawn first
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(c.texture->tex, nullptr, &pixels, &pitch) != 0) return false;
+    SDL_Rect clip{0, 0, out->w, out->h};
+    if (SDL_RenderIsClipEnabled(sdl)) SDL_RenderGetClipRect(sdl, &clip);
+    const PixelView dst{out->pixels, out->w, out->h, out->pitch, out->format->format};
+    const PixelView src{pixels, c.texture->w, c.texture->h, pitch, c.texture->format, &c.texture->runs};
+    const Texture& t = *c.texture;
+    const bool whole = c.src.x == 0 && c.src.y == 0 && c.src.w == t.w && c.src.h == t.h;
+    const bool drawn =
+        softBlit(dst, src, c.src, c.m, c.mod, c.blend != SDL_BLENDMODE_NONE, clip, whole ? t.contentRadius : -1);
+    SDL_UnlockTexture(c.texture->tex);
+    return drawn;
 }
 
 void Renderer::execute(const DrawCommand& c, const DisplayList& list) {
     switch (c.op) {
+        case DrawCommand::Op::Warp:
+            if (c.texture && c.texture->tex && warp(c)) return;
+            [[fallthrough]];  // a layer being drawn: SDL's own turned copy
         case DrawCommand::Op::Copy:
         case DrawCommand::Op::CopyEx: {
             if (!c.texture || !c.texture->tex) return;
             SDL_Texture* tex = c.texture->tex;
-            SDL_Rect src = c.src;
-            if (c.op == DrawCommand::Op::CopyEx && keepScaledCopies) {
-                if (SDL_Texture* sc = scaledCopy(*c.texture, c.src, c.dst)) {
-                    tex = sc;
-                    src = {0, 0, int(c.dst.w), int(c.dst.h)};
-                }
-            }
+            const SDL_Rect src = c.src;
             SDL_SetTextureColorMod(tex, c.mod.r, c.mod.g, c.mod.b);
             SDL_SetTextureAlphaMod(tex, c.mod.a);
             SDL_SetTextureBlendMode(tex, c.blend);
@@ -726,9 +798,8 @@ void Renderer::drawText(const std::string& text, Font font, double size, Color c
         gt->h = s->h;
         gt->generation = serial;
         gt->id = nextTextureId();
-        gt->tex = SDL_CreateTextureFromSurface(sdl, s);
+        gt->tex = makeTexture(s, s->format->format, *gt);
         SDL_FreeSurface(s);
-        if (gt->tex) SDL_SetTextureBlendMode(gt->tex, SDL_BLENDMODE_BLEND);
         if (cacheOfText.size() > 512) cacheOfText.clear();
         cacheOfText[key] = gt;
         t = gt;

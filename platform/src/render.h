@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "soft_blit.h"
 
 namespace plat::internal {
 
@@ -49,10 +50,12 @@ struct Texture {
     bool decoding = false; // a worker thread is decoding it; tex comes when it is done
     std::string path;      // the file, for the alpha map
     std::shared_ptr<const AlphaMap> alpha;
-    // A turned picture drawn at another size than its own is scaled by SDL's software
-    // renderer on every draw; a window keeps the last size's copy once it is drawn twice.
-    SDL_Texture* scaled = nullptr;
-    int scaledW = 0, scaledH = 0, lastTurnedW = 0, lastTurnedH = 0;
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    bool readable = false;  // its pixels can be read in place (software drawing)
+    // How far from the picture's centre its farthest visible pixel lies, in pixels: a turned
+    // copy skips what lies beyond. Negative: not known.
+    double contentRadius = -1;
+    PixelRuns runs;  // its rows' visible runs (software drawing)
     ~Texture();
 };
 using TextureRef = std::shared_ptr<Texture>;
@@ -63,7 +66,8 @@ const AlphaMap* alphaMap(const TextureRef& t);
 // One drawing call of a frame, recorded so that a frame can compare itself with the last one
 // and redraw only the rectangles where they differ.
 struct DrawCommand {
-    enum class Op : std::uint8_t { Copy, CopyEx, Geometry, Masked };
+    // Warp: a scaled or turned copy drawn by softBlit (software output), CopyEx elsewhere.
+    enum class Op : std::uint8_t { Copy, CopyEx, Geometry, Masked, Warp };
     Op op = Op::Copy;
     TextureRef texture;  // Copy, CopyEx and textured Geometry; held for the frame only
     SDL_Rect src{};
@@ -74,7 +78,7 @@ struct DrawCommand {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
     const Group* group = nullptr;  // Masked: drawn again through its layer
-    double m[6] = {1, 0, 0, 1, 0, 0};
+    double m[6] = {1, 0, 0, 1, 0, 0};  // Masked: the group's map; Warp: unit square to output
     double alpha = 1;
     std::uint64_t key = 0;    // who drew it: the object and the call's place among its calls
     std::uint64_t state = 0;  // everything that decides its pixels
@@ -122,7 +126,8 @@ struct Renderer {
     bool invalid = true;  // the next frame is drawn whole
     std::uint64_t seenInvalidations = 0;
 
-    SDL_Texture* scaledCopy(Texture& t, const SDL_Rect& src, const SDL_FRect& dst);
+    // A Warp command drawn by softBlit; false when it cannot be (SDL draws it then).
+    bool warp(const DrawCommand& c);
     // Runs one recorded command on the output.
     void execute(const DrawCommand& c, const DisplayList& list);
     // Records c (with its vertices and indices) or, when not recording, draws it at once.
@@ -134,7 +139,19 @@ struct Renderer {
     // decoded by a worker thread; uploadDecodedPictures fills it in.
     TextureRef picture(const std::string& name);
     bool asyncDecode = false;
-    bool keepScaledCopies = false;  // software drawing in a window
+    // The format pictures are decoded into: the output's own order of colours, so software
+    // blending takes SDL's fast path instead of converting every pixel. Fully opaque pictures
+    // take opaqueFormat when it is set (the output's own, so a copy is a plain memory copy).
+    Uint32 pictureFormat = SDL_PIXELFORMAT_RGBA32;
+    Uint32 opaqueFormat = SDL_PIXELFORMAT_UNKNOWN;
+    // Software drawing: the output's pixels, for scaled and turned copies drawn by softBlit
+    // (the window's surface is asked for each time: it changes with the window's size).
+    SDL_Surface* softwareSurface = nullptr;
+    SDL_Window* softwareWindow = nullptr;
+    SDL_Surface* softwareOutput() const;
+    bool softwareDrawing() const { return softwareSurface || softwareWindow; }
+    // A texture of the surface's pixels; readable in place when drawing in software.
+    SDL_Texture* makeTexture(SDL_Surface* s, Uint32 format, Texture& t) const;
     // Draws the sub-rectangle src (pixels of the picture) into the unit square transformed by
     // m: the square (0,0)-(1,1) maps to the destination, so m carries the size as well.
     // tint multiplies the picture's colours.
