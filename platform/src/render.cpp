@@ -108,26 +108,22 @@ SDL_Surface* decodeRgba(const std::string& path, Uint32 format = SDL_PIXELFORMAT
     return rgba;
 }
 
-bool fullyOpaque(SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
-        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < s->w; ++x)
-            if (row[x * 4 + 3] != 255) return false;  // alpha is the fourth byte in both formats
-    }
-    return true;
+PixelFacts factsOf(const SDL_Surface* s) {
+    return pixelFactsOf(PixelView{s->pixels, s->w, s->h, s->pitch, s->format->format});
 }
 
 // The decoded pixels go into the texture and are freed: the texture is the one copy.
-void upload(const Renderer& r, Texture& t, SDL_Surface* rgba, bool opaque) {
+void upload(const Renderer& r, Texture& t, SDL_Surface* rgba, PixelFacts facts) {
     t.w = rgba->w;
     t.h = rgba->h;
     t.bytes = std::size_t(rgba->w) * std::size_t(rgba->h) * 4;
     t.generation = r.serial;
     t.id = nextTextureId();
-    t.opaque = opaque;
+    t.opaque = facts.opaque;
     // Opaque pixels in ARGB8888 are the same bytes as in RGB888: no conversion needed.
     const bool sameBytes = rgba->format->format == SDL_PIXELFORMAT_ARGB8888 && r.opaqueFormat == SDL_PIXELFORMAT_RGB888;
-    if (r.sdl) t.tex = r.makeTexture(rgba, opaque && sameBytes ? r.opaqueFormat : rgba->format->format, t);
+    const Uint32 format = facts.opaque && sameBytes ? r.opaqueFormat : rgba->format->format;
+    if (r.sdl) t.tex = r.makeTexture(rgba, format, t, std::move(facts));
     SDL_FreeSurface(rgba);
 }
 
@@ -136,7 +132,7 @@ TextureRef loadTexture(const Renderer& r, const std::string& path) {
     if (!rgba) return nullptr;
     auto t = std::make_shared<Texture>();
     t->path = path;
-    upload(r, *t, rgba, fullyOpaque(rgba));
+    upload(r, *t, rgba, factsOf(rgba));
     return t;
 }
 
@@ -149,7 +145,7 @@ struct Decoded {
     std::weak_ptr<Texture> texture;
     std::string name;
     SDL_Surface* pixels = nullptr;  // null: the file could not be read
-    bool opaque = false;
+    PixelFacts facts;               // found here, off the main thread
 };
 
 struct DecodePool {
@@ -190,7 +186,7 @@ void decodeWorker() {
             SDL_Surface* raw = IMG_Load(job.path.c_str());
             d.pixels = raw ? SDL_ConvertSurfaceFormat(raw, job.format, 0) : nullptr;
             if (raw) SDL_FreeSurface(raw);
-            if (d.pixels) d.opaque = fullyOpaque(d.pixels);
+            if (d.pixels) d.facts = factsOf(d.pixels);
         }
         {
             std::lock_guard<std::mutex> l(p.lock);
@@ -243,35 +239,11 @@ Texture::~Texture() {
     if (tex) SDL_DestroyTexture(tex);
 }
 
-namespace {
-
-// The distance from the centre to the farthest pixel centre with any opacity (32-bit pixels).
-double contentRadiusOf(const SDL_Surface* s) {
-    if (!s->format->Amask || s->format->BytesPerPixel != 4) return std::hypot(s->w, s->h) / 2;
-    const Uint32 amask = s->format->Amask;
-    double far2 = -1;
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        const double dy = y + 0.5 - s->h / 2.0;
-        int x0 = 0, x1 = s->w - 1;  // the row's outermost visible pixels decide
-        while (x0 <= x1 && !(row[x0] & amask)) ++x0;
-        while (x1 >= x0 && !(row[x1] & amask)) --x1;
-        if (x0 > x1) continue;
-        for (int x : {x0, x1}) {
-            const double dx = x + 0.5 - s->w / 2.0;
-            far2 = std::max(far2, dx * dx + dy * dy);
-        }
-    }
-    return far2 < 0 ? 0 : std::sqrt(far2);
-}
-
-}  // namespace
-
 SDL_Surface* Renderer::softwareOutput() const {
     return softwareWindow ? SDL_GetWindowSurface(softwareWindow) : softwareSurface;
 }
 
-SDL_Texture* Renderer::makeTexture(SDL_Surface* s, Uint32 format, Texture& t) const {
+SDL_Texture* Renderer::makeTexture(SDL_Surface* s, Uint32 format, Texture& t, PixelFacts facts) const {
     SDL_Texture* tex = nullptr;
     if (softwareDrawing() && softBlitFormat(format)) {
         // Streaming: in software its pixels are the texture's own surface, read in place.
@@ -282,8 +254,8 @@ SDL_Texture* Renderer::makeTexture(SDL_Surface* s, Uint32 format, Texture& t) co
         }
         t.readable = tex != nullptr;
         if (t.readable) {
-            t.contentRadius = contentRadiusOf(s);
-            t.runs = pixelRunsOf(PixelView{s->pixels, s->w, s->h, s->pitch, format});
+            t.contentRadius = facts.contentRadius;
+            t.runs = std::move(facts.runs);
         }
     }
     if (!tex) {
@@ -404,7 +376,7 @@ bool uploadDecodedPictures(double waitMs) {
                 SDL_FreeSurface(d.pixels);
                 continue;
             }
-            upload(r, *t, d.pixels, d.opaque);
+            upload(r, *t, d.pixels, std::move(d.facts));
         }
         std::lock_guard<std::mutex> l(p.lock);
         if (p.pending == 0 || waitMs <= 0 || std::chrono::steady_clock::now() >= until) return p.pending == 0;
@@ -798,7 +770,7 @@ void Renderer::drawText(const std::string& text, Font font, double size, Color c
         gt->h = s->h;
         gt->generation = serial;
         gt->id = nextTextureId();
-        gt->tex = makeTexture(s, s->format->format, *gt);
+        gt->tex = makeTexture(s, s->format->format, *gt, softwareDrawing() ? factsOf(s) : PixelFacts{});
         SDL_FreeSurface(s);
         if (cacheOfText.size() > 512) cacheOfText.clear();
         cacheOfText[key] = gt;

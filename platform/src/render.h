@@ -66,7 +66,7 @@ const AlphaMap* alphaMap(const TextureRef& t);
 // One drawing call of a frame, recorded so that a frame can compare itself with the last one
 // and redraw only the rectangles where they differ.
 struct DrawCommand {
-    // Warp: a scaled or turned copy drawn by softBlit (software output), CopyEx elsewhere.
+    // Warp: a picture drawn by softBlit onto a software output (by SDL inside a mask's layer).
     enum class Op : std::uint8_t { Copy, CopyEx, Geometry, Masked, Warp };
     Op op = Op::Copy;
     TextureRef texture;  // Copy, CopyEx and textured Geometry; held for the frame only
@@ -150,8 +150,9 @@ struct Renderer {
     SDL_Window* softwareWindow = nullptr;
     SDL_Surface* softwareOutput() const;
     bool softwareDrawing() const { return softwareSurface || softwareWindow; }
-    // A texture of the surface's pixels; readable in place when drawing in software.
-    SDL_Texture* makeTexture(SDL_Surface* s, Uint32 format, Texture& t) const;
+    // A texture of the surface's pixels; readable in place when drawing in software, with
+    // what facts found of them.
+    SDL_Texture* makeTexture(SDL_Surface* s, Uint32 format, Texture& t, PixelFacts facts) const;
     // Draws the sub-rectangle src (pixels of the picture) into the unit square transformed by
     // m: the square (0,0)-(1,1) maps to the destination, so m carries the size as well.
     // tint multiplies the picture's colours.

@@ -182,29 +182,56 @@ void drawRows(const PixelView& dst, const PixelView& src, const Rows& r) {
 
 }  // namespace
 
-PixelRuns pixelRunsOf(const PixelView& v) {
-    PixelRuns out;
+PixelFacts pixelFactsOf(const PixelView& v) {
+    PixelFacts out;
     Layout l;
-    if (!layoutOf(v.format, l) || !l.alpha) return out;
-    out.first.reserve(std::size_t(v.h) + 1);
+    if (!layoutOf(v.format, l)) return out;
+    if (!l.alpha) {
+        out.opaque = true;
+        out.contentRadius = std::hypot(v.w, v.h) / 2;
+        return out;
+    }
+    out.opaque = true;  // until a pixel says otherwise
+    PixelRuns& runs = out.runs;
+    bool keepRuns = true;
+    double far2 = -1;
+    runs.first.reserve(std::size_t(v.h) + 1);
     for (int y = 0; y < v.h; ++y) {
-        out.first.push_back(std::uint32_t(out.runs.size()));
+        if (keepRuns) runs.first.push_back(std::uint32_t(runs.runs.size()));
         const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(v.pixels) + y * v.pitch);
+        int firstX = -1, lastX = -1;
         for (int x = 0; x < v.w;) {
             if ((row[x] >> 24) == 0) {
+                out.opaque = false;
                 ++x;
                 continue;
             }
             PixelRuns::Run run{x, x, true};
             for (; run.x1 < v.w && (row[run.x1] >> 24) != 0; ++run.x1)
                 if ((row[run.x1] >> 24) != 255) run.opaque = false;
+            out.opaque = out.opaque && run.opaque;
+            if (firstX < 0) firstX = x;
+            lastX = run.x1 - 1;
             x = run.x1;
-            out.runs.push_back(run);
+            if (keepRuns) runs.runs.push_back(run);
         }
+        // The row's outermost visible pixels decide how far the picture reaches.
+        const double dy = y + 0.5 - v.h / 2.0;
+        if (firstX >= 0)
+            for (int x : {firstX, lastX}) {
+                const double dx = x + 0.5 - v.w / 2.0;
+                far2 = std::max(far2, dx * dx + dy * dy);
+            }
         // Speckled pictures gain nothing from runs: the plain walk is kept for them.
-        if (out.runs.size() > std::size_t(v.w) * std::size_t(v.h) / 16 + 64) return PixelRuns{};
+        if (keepRuns && runs.runs.size() > std::size_t(v.w) * std::size_t(v.h) / 16 + 64) {
+            keepRuns = false;
+            runs = PixelRuns{};
+        }
     }
-    out.first.push_back(std::uint32_t(out.runs.size()));
+    if (keepRuns) runs.first.push_back(std::uint32_t(runs.runs.size()));
+    // An opaque picture is one run a row: nothing to skip.
+    if (out.opaque || !keepRuns) runs = PixelRuns{};
+    out.contentRadius = far2 < 0 ? 0 : std::sqrt(far2);
     return out;
 }
 

@@ -30,8 +30,13 @@ struct PixelView {
     const PixelRuns* runs = nullptr;  // when known (a source picture)
 };
 
-// The runs of v's pixels; empty when v has no alpha or too many runs to be worth it.
-PixelRuns pixelRunsOf(const PixelView& v);
+// What drawing needs to know of a picture's pixels, found in one pass when it is decoded.
+struct PixelFacts {
+    bool opaque = false;        // every pixel fully opaque
+    double contentRadius = -1;  // from the centre to the farthest visible pixel centre; < 0: unknown
+    PixelRuns runs;             // empty when opaque, or when there are too many to be worth it
+};
+PixelFacts pixelFactsOf(const PixelView& v);
 
 // Whether softBlit handles pixels of this format.
 bool softBlitFormat(Uint32 format);

@@ -96,7 +96,7 @@ TEST(SoftBlit, EachTexelLandsWhereTheMapPutsIt) {
 
 TEST(SoftBlit, APixelNeverDependsOnTheClipOrOnTheShortcuts) {
     Buffer src = pattern(57, 57, true);
-    const PixelRuns runs = pixelRunsOf(src.view());
+    const PixelRuns runs = pixelFactsOf(src.view()).runs;
     ASSERT_FALSE(runs.runs.empty());
     const double radius = 57 / 2.0 * std::sqrt(2.0);  // a bound, loose or tight, changes nothing
     struct Draw {
