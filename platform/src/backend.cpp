@@ -305,7 +305,7 @@ bool saveScreenshot(const std::string& pngPath) {
 
 void stepVirtualFrame() {
     static_assert(kFrameMs > 16 && kFrameMs < 17);
-    waitForNetwork();
+    waitBeforeVirtualFrame();
     stepFrame(nextVirtualFrameTime());
 }
 

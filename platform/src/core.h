@@ -33,6 +33,8 @@ void setClock(double ms);
 // Headless: the time of the next virtual frame (frame n at n * 1000 / 60 ms), then one frame.
 double nextVirtualFrameTime();
 void stepVirtualFrame();
+// Runs the waits added with addVirtualFrameWait.
+void waitBeforeVirtualFrame();
 void setOptions(const Options& o);
 // Every visible object, topmost first: kind, label and content bounds, one per line.
 std::vector<std::string> dumpLines();

@@ -31,6 +31,7 @@ struct EngineState {
     int exitCode = 0;
     std::vector<std::function<void(double, double)>> frameHooks;
     std::vector<std::function<void()>> resetHooks;
+    std::vector<std::function<void()>> virtualFrameWaits;
     std::vector<std::weak_ptr<FrameAnim>> frameAnims;
     std::vector<TraceEntry> trace;
     std::ofstream traceFile;
@@ -186,6 +187,10 @@ namespace internal {
 
 void addFrameHook(std::function<void(double, double)> fn) { engine().frameHooks.push_back(std::move(fn)); }
 void addResetHook(std::function<void()> fn) { engine().resetHooks.push_back(std::move(fn)); }
+void addVirtualFrameWait(std::function<void()> fn) { engine().virtualFrameWaits.push_back(std::move(fn)); }
+void waitBeforeVirtualFrame() {
+    for (auto& w : engine().virtualFrameWaits) w();
+}
 
 std::string assetPath(const std::string& name) {
     const std::string& dir = engine().options.assetsDir.empty() ? std::string(WORDNAUTS_DEFAULT_ASSETS_DIR)

@@ -39,8 +39,9 @@ bool claimSdlEvent(const SDL_Event& ev);
 // localTransform ahead of the RefPoint rule, so hit tests and bounds match what is drawn.
 bool customReferencePoint(const DisplayObject& obj, double& rx, double& ry);
 
-// Headless: blocks until every download and network check of this engine has posted its
-// result, so the virtual clock stands still while they run. Defined by the net module.
-void waitForNetwork();
+// Headless: called before each virtual frame, so the clock stands still while work on other
+// threads (downloads, network checks) is yet to post its result. The network library, which
+// the game does not link, adds its wait here when it is first used.
+void addVirtualFrameWait(std::function<void()> fn);
 
 }  // namespace plat::internal

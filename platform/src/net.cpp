@@ -23,6 +23,9 @@
 #include "internal.h"
 
 namespace plat {
+namespace internal {
+void waitForNetwork();
+}
 namespace {
 
 constexpr int kReachTimeoutMs = 3000;
@@ -223,6 +226,7 @@ StatusListeners& statusListeners() {
     static bool hooked = false;
     if (!hooked) {
         hooked = true;
+        internal::addVirtualFrameWait(internal::waitForNetwork);
         internal::addResetHook([] {
             s.listeners.clear();
             std::lock_guard lock(inFlight().mutex);

@@ -3,7 +3,6 @@
 #include "platform/audio.h"
 #include "platform/display.h"
 #include "platform/files.h"
-#include "platform/net.h"
 #include "platform/particles.h"
 #include "platform/sprites.h"
 #include "platform/system.h"
