@@ -1,13 +1,17 @@
 // Cost of one display frame (update and offscreen draw): a busy scene against a frame that
 // draws only the background, and the main menu's real scene (its pictures and turning wheels)
-// against the same menu in a frame where nothing changed. Prints the ratios after the runs.
+// against the same menu in a frame where nothing changed. Prints the ratios of the median
+// times after the runs.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "games/registry.h"
 #include "platform/harness.h"
@@ -131,15 +135,37 @@ void BM_MainMenuNothingChanged(benchmark::State& state) {
 BENCHMARK(BM_MainMenuWheelsTurning)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MainMenuNothingChanged)->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's time per iteration for the closing ratio.
+// Keeps every repetition's time per iteration, so the closing ratios come from the medians
+// of the repetitions rather than the last one.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> perIteration;
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.iterations > 0) perIteration[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            if (r.error_occurred || r.iterations <= 0) continue;
+            const std::string name = r.run_name.str();
+            if (r.run_type == Run::RT_Iteration)
+                repetitions_[name].push_back(r.GetAdjustedRealTime());
+            else if (r.aggregate_name == "median")
+                reportedMedian_[name] = r.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
+    // The median time per iteration of a benchmark; < 0 when it did not run.
+    double median(const std::string& name) const {
+        if (auto it = repetitions_.find(name); it != repetitions_.end() && !it->second.empty()) {
+            std::vector<double> v = it->second;
+            std::sort(v.begin(), v.end());
+            const std::size_t n = v.size();
+            return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+        }
+        // Only the aggregates were reported (--benchmark_report_aggregates_only).
+        if (auto it = reportedMedian_.find(name); it != reportedMedian_.end()) return it->second;
+        return -1;
+    }
+
+private:
+    std::map<std::string, std::vector<double>> repetitions_;
+    std::map<std::string, double> reportedMedian_;
 };
 
 }  // namespace
@@ -151,9 +177,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     auto ratio = [&](const char* a, const char* b, const char* what) {
-        auto x = reporter.perIteration.find(a), y = reporter.perIteration.find(b);
-        if (x != reporter.perIteration.end() && y != reporter.perIteration.end() && y->second > 0)
-            std::printf("%s: %.2f\n", what, x->second / y->second);
+        const double x = reporter.median(a), y = reporter.median(b);
+        if (x >= 0 && y > 0) std::printf("%s (medians): %.2f\n", what, x / y);
     };
     ratio("BM_BusyFrame", "BM_BackgroundOnlyFrame", "busy frame / background-only frame");
     ratio("BM_MainMenuWheelsTurning", "BM_MainMenuNothingChanged", "main menu, wheels turning / nothing changed");
