@@ -2,7 +2,7 @@
 """Chooses, per word and voice, a rendering that the recogniser understands.
 
 Every word of the list is spoken in each candidate rendering of the voice's one speaker
-(duration stretch, silence around the word), in the spoken form below where the voice
+(duration stretch), in the spoken form below where the voice
 misreads the spelling. The recogniser of tools/intelligibility.py listens to all of them; the
 rendering understood best over the whole list becomes the voice's "{word}" row of
 assets/manifest/sounds.tsv, and each word that it misses but another rendering gets gets a
@@ -22,23 +22,19 @@ import intelligibility as check
 
 # The voice's files and its renderings, most preferred first where they tie.
 STRETCHES = ("1.2", "1.0", "1.4", "1.1", "1.3")
-SILENCES = ("", " lead=0.2 tail=0.3")
 VOICES = {
-    "aa01_": ["flite-rms stretch=%s%s" % (s, q) for q in SILENCES for s in STRETCHES],
-    "aa02_": ["%s stretch=%s%s" % (v, s, q) for v in ("flite-slt", "festival-slt")
-              for q in SILENCES for s in STRETCHES]
-             # The recogniser misses more of the woman's short words; a little more silence
-             # round them helps it most.
-             + ["flite-slt stretch=%s lead=0.35 tail=0.4" % s for s in STRETCHES],
+    "aa01_": ["flite-rms stretch=%s" % s for s in STRETCHES],
+    "aa02_": ["%s stretch=%s" % (v, s) for v in ("flite-slt", "festival-slt") for s in STRETCHES],
 }
 
 # Words a voice says wrongly from the spelling, written so that it says them right; the
 # word shown stays as written. Alone, "to" comes out as its weak form "tuh"; the festival
-# voice reads "does" as the plural of "doe".
+# voice reads "does" as the plural of "doe"; "read" is taught in the present tense, which
+# every voice reads as the past, "red".
 MISREAD = {
-    "flite-rms": {"to": "too"},
-    "flite-slt": {"to": "too"},
-    "festival-slt": {"to": "too", "does": "duz"},
+    "flite-rms": {"to": "too", "read": "reed"},
+    "flite-slt": {"to": "too", "read": "reed"},
+    "festival-slt": {"to": "too", "does": "duz", "read": "reed"},
 }
 
 

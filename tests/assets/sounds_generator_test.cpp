@@ -112,6 +112,9 @@ TEST_F(SoundGenerator, BadLinesAreReportedAndTheRestIsStillMade) {
         {"x.mp3\tspeech\tflite-rms speed=2\thello\n", "unknown speech setting \"speed=2\""},
         {"x.mp3\tspeech\tflite-rms stretch=3\thello\n", "\"stretch=3\" is outside 0.8 to 1.6"},
         {"x.mp3\tspeech\tflite-rms lead=soon\thello\n", "bad number in \"lead=soon\""},
+        {"x.mp3\tspeech\tflite-rms lead=0.2\thello\n", "\"lead=0.2\" is outside 0 to 0.04"},
+        {"x.mp3\teffect\tlevel=-10 synth 0.2 sine 300\tx\n", "\"level=-10\" is not a level from -32 to -20 LUFS"},
+        {"x.mp3\teffect\tlevel=quiet synth 0.2 sine 300\tx\n", "\"level=quiet\" is not a level"},
         {"w_stop.mp3\tword\tflite-rms\tstop\n", "\"w_stop.mp3\" is no word of a {word} row above"},
     };
     for (const auto& c : cases) {
@@ -134,12 +137,12 @@ TEST_F(SoundGenerator, AWordsOwnRowReplacesOnlyThatWordsRecording) {
     const std::string dont = fileBytes(dir_ / "out" / "w_don't.mp3");
     ASSERT_TRUE(plainGo);
 
-    writeManifest(words + "w_go.mp3\tword\tflite-rms stretch=1.4 lead=0.2 tail=0.3\tgo\n");
+    writeManifest(words + "w_go.mp3\tword\tflite-rms stretch=1.4 tail=0.5\tgo\n");
     ASSERT_EQ(run(out), 0) << out;
     EXPECT_NE(out.find("1 made, 1 up to date"), std::string::npos) << out;
     const auto slowGo = decode(dir_ / "out" / "w_go.mp3");
     ASSERT_TRUE(slowGo);
-    // 0.3 s more silence and a slower word.
+    // 0.35 s more silence and a slower word.
     EXPECT_GT(slowGo->seconds(), plainGo->seconds() + 0.35);
     EXPECT_EQ(fileBytes(dir_ / "out" / "w_don't.mp3"), dont);
 

@@ -152,6 +152,69 @@ double Decoded::audibleSeconds() const {
     return double(std::distance(first, last.base())) / rate;
 }
 
+double Decoded::onsetSeconds() const {
+    const std::size_t frame = std::max<std::size_t>(1, std::size_t(rate) / 200);
+    std::vector<double> power;
+    for (std::size_t from = 0; from < mono.size(); from += frame) {
+        double sum = 0.0;
+        const std::size_t to = std::min(mono.size(), from + frame);
+        for (std::size_t i = from; i < to; ++i) sum += double(mono[i]) * mono[i];
+        power.push_back(sum / double(frame));
+    }
+    const double loudest = power.empty() ? 0.0 : *std::max_element(power.begin(), power.end());
+    if (loudest <= 0.0) return seconds();
+    const double gate = loudest * std::pow(10.0, -4.5);
+    const auto first = std::find_if(power.begin(), power.end(), [&](double p) { return p >= gate; });
+    return double(std::distance(power.begin(), first) * frame) / rate;
+}
+
+namespace {
+
+// One second-order section, direct form I.
+struct Section {
+    double b0, b1, b2, a1, a2;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double operator()(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        return y;
+    }
+};
+
+}  // namespace
+
+double Decoded::loudestLufs() const {
+    if (!rate || mono.empty()) return -120.0;
+    // The K-weighting's high shelf and high-pass, by the bilinear transform at this rate.
+    const double pi = 3.14159265358979323846;
+    double k = std::tan(pi * 1681.974450955533 / rate), q = 0.7071752369554196;
+    const double vh = std::pow(10.0, 3.999843853973347 / 20.0), vb = std::pow(vh, 0.4996667741545416);
+    double d = 1.0 + k / q + k * k;
+    Section shelf{(vh + vb * k / q + k * k) / d, 2.0 * (k * k - vh) / d, (vh - vb * k / q + k * k) / d,
+                  2.0 * (k * k - 1.0) / d, (1.0 - k / q + k * k) / d};
+    k = std::tan(pi * 38.13547087602444 / rate);
+    q = 0.5003270373238773;
+    d = 1.0 + k / q + k * k;
+    Section highPass{1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / d, (1.0 - k / q + k * k) / d};
+    std::vector<double> sum(mono.size() + 1, 0.0);
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+        const double y = highPass(shelf(mono[i]));
+        sum[i + 1] = sum[i] + y * y;
+    }
+    // Windows reaching past either end count silence there.
+    const std::size_t window = std::size_t(0.4 * rate);
+    double loudest = 0.0;
+    for (std::size_t end = 1; end <= mono.size() + window - 1; ++end) {
+        const std::size_t to = std::min(end, mono.size()), from = end > window ? end - window : 0;
+        if (from < to) loudest = std::max(loudest, sum[to] - sum[from]);
+    }
+    const double power = loudest / double(window);
+    return power > 1e-15 ? -0.691 + 10.0 * std::log10(power) : -120.0;
+}
+
 std::optional<Decoded> decode(const std::filesystem::path& file) {
     Mixer& mixer = Mixer::get();
     if (!mixer.ok()) return std::nullopt;

@@ -34,6 +34,11 @@ struct Decoded {
     double activeLevelDb() const;
     // From the first to the last sample above -40 dBFS: how long it is heard.
     double audibleSeconds() const;
+    // Where the sound starts: the first 5 ms within 45 dB of its loudest 5 ms (a soft "f" counts).
+    double onsetSeconds() const;
+    // How loud it seems: the loudness of its loudest 400 ms, K-weighted (BS.1770), LUFS, the
+    // file counted as one channel.
+    double loudestLufs() const;
 };
 
 // Decodes a file in-process with SDL_mixer (dummy audio driver); nullopt if it cannot.

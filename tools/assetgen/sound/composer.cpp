@@ -12,6 +12,7 @@ namespace soundgen {
 namespace {
 
 constexpr int kRate = 44100;
+constexpr double kRingSeconds = 3.0;  // longer than any note of the loop rings
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 // Chords as semitones above the key, four bars a cycle.
@@ -185,7 +186,11 @@ bool composeLoop(const std::string& recipe, Pcm& out, std::string& error) {
     const auto& prog = kProgressions.at(s.chords);
     const double beat = 60.0 / s.bpm, bar = 4 * beat, eighth = beat / 2;
     const auto length = static_cast<std::size_t>(std::llround(s.bars * bar * kRate));
-    Track lead(length), harmony(length), bass(length), drums(length);
+    // Notes of the last bar ring on past the end; they are folded back onto the start, so the
+    // loop's end flows into its beginning as one bar flows into the next.
+    const std::size_t ringing = static_cast<std::size_t>(kRingSeconds * kRate);
+    Track lead(length + ringing), harmony(length + ringing), bass(length + ringing),
+        drums(length + ringing);
 
     // Two-bar phrases, A A' B A: the loop repeats ideas a child can hum along to.
     std::vector<std::vector<int>> phrases;
@@ -218,25 +223,29 @@ bool composeLoop(const std::string& recipe, Pcm& out, std::string& error) {
         const int root = s.key + c.root;
         const int third = c.minor ? 3 : 4;
 
-        // Bass on beats 1 and 3; in the last bar one note that fades within the bar.
-        bass.tone(t0, last ? 1.5 * beat : 1.6 * beat, midiHz(root - 24), 0.5, Timbre::Pluck);
-        if (!last) bass.tone(t0 + 2 * beat, 1.6 * beat, midiHz(root - 24 + 7), 0.45, Timbre::Pluck);
+        // Bass on beats 1 and 3.
+        bass.tone(t0, 1.6 * beat, midiHz(root - 24), 0.5, Timbre::Pluck);
+        bass.tone(t0 + 2 * beat, 1.6 * beat, midiHz(root - 24 + 7), 0.45, Timbre::Pluck);
 
         // Broken chord in eighths, an octave below the tune.
         const int arp[] = {0, 7, third + 12, 7};
-        for (int i = 0; i < (last ? 4 : 8); ++i)
+        for (int i = 0; i < 8; ++i)
             harmony.tone(t0 + i * eighth, eighth * 0.9, midiHz(root - 12 + arp[i % 4]), 0.16,
                          Timbre::Pluck);
 
         // Soft kick on 1 and 3, shaker on the off-beats.
-        for (int b = 0; b < (last ? 1 : 4); ++b) {
+        for (int b = 0; b < 4; ++b) {
             if (b % 2 == 0) drums.kick(t0 + b * beat, 0.45);
             drums.shaker(t0 + b * beat + eighth, 0.10, rnd);
         }
 
-        // The tune: phrase bars, closing on the key note at the end of the loop.
+        // The tune: phrase bars; the last bar rests on the key note and climbs back into the
+        // first, so the loop comes round without a pause.
         if (last) {
             lead.tone(t0, 2 * beat, midiHz(s.key + 12), 0.32, s.lead);
+            lead.tone(t0 + 2.5 * beat, eighth * 0.85, midiHz(s.key + 12 + 4), 0.26, s.lead);
+            lead.tone(t0 + 3 * beat, eighth * 0.85, midiHz(s.key + 12 + 7), 0.26, s.lead);
+            lead.tone(t0 + 3.5 * beat, eighth * 0.85, midiHz(s.key + 12 + 9), 0.26, s.lead);
             continue;
         }
         const auto& phrase = phrases[order[(barIndex / 2) % 4]];
@@ -251,10 +260,9 @@ bool composeLoop(const std::string& recipe, Pcm& out, std::string& error) {
 
     out.rate = kRate;
     out.samples.assign(length, 0.0f);
-    for (std::size_t i = 0; i < length; ++i)
-        out.samples[i] = lead.samples()[i] + harmony.samples()[i] + bass.samples()[i] +
-                         drums.samples()[i];
-    softenEdges(out, 0.005, 0.05);
+    for (std::size_t i = 0; i < length + ringing; ++i)
+        out.samples[i % length] += lead.samples()[i] + harmony.samples()[i] + bass.samples()[i] +
+                                   drums.samples()[i];
     return true;
 }
 

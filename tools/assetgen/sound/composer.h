@@ -6,8 +6,8 @@
 namespace soundgen {
 
 // Composes a cheerful loop of whole bars from settings such as
-// "bpm=120 bars=12 key=60 chords=pop lead=bell seed=3". It starts and ends in silence
-// (the last bar lets every note die away), so restarting it does not click.
+// "bpm=120 bars=12 key=60 chords=pop lead=bell seed=3". It is one period of a tune that
+// never stops: played again from its start, it runs on with no pause and no click.
 // Returns false with `error` set for unknown settings.
 bool composeLoop(const std::string& recipe, Pcm& out, std::string& error);
 

@@ -18,27 +18,50 @@ namespace soundgen {
 namespace {
 
 // Bump whenever a change of code changes what any file sounds like.
-constexpr const char* kGeneratorVersion = "sound-7";
+constexpr const char* kGeneratorVersion = "sound-8";
 
-// Loudness by kind: speech loudest, effects a little below, music well under speech. Speech
-// and effects are set by the level of what is heard, peaks held by a limiter; music by its
-// whole length, capped.
+// Loudness by kind. Speech is set by the level of what is heard (its silence does not
+// count). Effects are set by how loud they seem (the loudest 400 ms, K-weighted), a little
+// under speech, so a chime is not louder than a word and a low rumble is not lost. Music by
+// its whole length, well under speech. Peaks are held by a limiter, music's by its gain.
+enum class Measure { Active, Loudness, Whole };
 struct LevelTarget {
     SoundKind kind;
-    double levelDb;
+    Measure measure;
+    double level;  // dB of the measure: dBFS, or LUFS for Loudness
     double peakDb;
-    bool active;
 };
 constexpr LevelTarget kLevels[] = {
-    {SoundKind::Speech, -16.0, -1.0, true},
-    {SoundKind::Effect, -20.0, -3.0, true},
-    {SoundKind::Music, -30.0, -12.0, false},
+    {SoundKind::Speech, Measure::Active, -16.0, -1.0},
+    {SoundKind::Effect, Measure::Loudness, -20.0, -3.0},
+    {SoundKind::Music, Measure::Whole, -30.0, -12.0},
 };
+// An effect may ask to sit lower ("level=-26 synth ..."), such as a hum that plays on under
+// speech; never above the effects' level.
+constexpr double kEffectLevelMin = -32.0;
 
 const LevelTarget& levelFor(SoundKind kind) {
     for (const auto& l : kLevels)
         if (l.kind == kind) return l;
     return kLevels[0];
+}
+
+// Splits "level=N" off the front of an effect's recipe; nullopt with `error` when bad.
+std::optional<double> effectLevel(std::string& recipe, std::string& error) {
+    const double normal = levelFor(SoundKind::Effect).level;
+    if (recipe.rfind("level=", 0) != 0) return normal;
+    const auto space = recipe.find(' ');
+    const std::string item = recipe.substr(0, space);
+    recipe = space == std::string::npos ? std::string() : recipe.substr(space + 1);
+    try {
+        std::size_t used = 0;
+        const double v = std::stod(item.substr(6), &used);
+        if (used == item.size() - 6 && v >= kEffectLevelMin && v <= normal) return v;
+    } catch (const std::exception&) {
+    }
+    error = "\"" + item + "\" is not a level from " + std::to_string(int(kEffectLevelMin)) + " to " +
+            std::to_string(int(normal)) + " LUFS";
+    return std::nullopt;
 }
 
 constexpr const char* kSoxPcm[] = {"-r", "44100", "-c", "1", "-b", "16", "-e", "signed-integer"};
@@ -76,20 +99,29 @@ public:
         fs::create_directories(dir_);
         std::string error;
         Pcm pcm;
+        const LevelTarget& target = levelFor(entry_.kind);
+        double level = target.level;
         switch (entry_.kind) {
             case SoundKind::Speech: error = speak(pcm); break;
-            case SoundKind::Effect: error = synthesise(pcm); break;
+            case SoundKind::Effect: {
+                std::string layers = entry_.recipe;
+                const auto own = effectLevel(layers, error);
+                if (!own) return error;
+                level = *own;
+                error = synthesise(layers, pcm);
+                break;
+            }
             case SoundKind::Music:
                 if (!composeLoop(entry_.recipe, pcm, error)) return error;
                 break;
         }
         if (!error.empty()) return error;
         if (pcm.samples.empty()) return "the sound came out empty";
-        const LevelTarget& level = levelFor(entry_.kind);
-        if (level.active)
-            normaliseActive(pcm, level.levelDb, level.peakDb);
-        else
-            normalise(pcm, level.levelDb, level.peakDb);
+        switch (target.measure) {
+            case Measure::Active: normaliseActive(pcm, level, target.peakDb); break;
+            case Measure::Loudness: normaliseLoudness(pcm, level, target.peakDb); break;
+            case Measure::Whole: normalise(pcm, level, target.peakDb); break;
+        }
         const fs::path wav = dir_ / "final.wav";
         if (!writeWav(wav, pcm)) return "cannot write " + wav.string();
         return encode(wav);
@@ -131,10 +163,10 @@ private:
         return {};
     }
 
-    std::string synthesise(Pcm& pcm) {
+    std::string synthesise(const std::string& recipe, Pcm& pcm) {
         std::string error;
         int index = 0;
-        for (const auto& layer : effectLayers(entry_.recipe)) {
+        for (const auto& layer : effectLayers(recipe)) {
             const fs::path wav = dir_ / ("layer" + std::to_string(index++) + ".wav");
             std::vector<std::string> sox = {"sox", kSoxRepeatable, "-n"};
             sox.insert(sox.end(), std::begin(kSoxPcm), std::end(kSoxPcm));

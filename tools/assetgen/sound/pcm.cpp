@@ -176,19 +176,77 @@ void limit(Pcm& pcm, double ceilingDb) {
     for (std::size_t i = 0; i < n; ++i) pcm.samples[i] = std::clamp(pcm.samples[i] * gain[i], -ceiling, ceiling);
 }
 
-void normaliseActive(Pcm& pcm, double levelDb, double ceilingDb) {
+namespace {
+
+// Gain towards `target` as `level` measures it; the limiter takes a little level off, so a
+// few rounds settle the gain.
+void levelWithLimiter(Pcm& pcm, double target, double ceilingDb, double (*level)(const Pcm&)) {
     if (measure(pcm).peakDb <= -119.0) return;  // silence stays silence
     const std::vector<float> original = pcm.samples;
-    double gainDb = levelDb - activeLevelDb(pcm);
-    // The limiter takes a little level off; a few rounds settle the gain.
+    double gainDb = target - level(pcm);
     for (int round = 0; round < 6; ++round) {
         const auto gain = static_cast<float>(std::pow(10.0, gainDb / 20.0));
         for (std::size_t i = 0; i < original.size(); ++i) pcm.samples[i] = original[i] * gain;
         limit(pcm, ceilingDb);
-        const double miss = levelDb - activeLevelDb(pcm);
+        const double miss = target - level(pcm);
         if (std::fabs(miss) < 0.05) break;
         gainDb += miss;
     }
+}
+
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double step(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1, x1 = x, y2 = y1, y1 = y;
+        return y;
+    }
+};
+
+// The two stages of the K-weighting (a high shelf near 1.7 kHz, a high-pass near 38 Hz),
+// derived for any sample rate.
+std::vector<double> kWeightedSquares(const Pcm& pcm) {
+    const double pi = 3.14159265358979323846;
+    double k = std::tan(pi * 1681.974450955533 / pcm.rate), q = 0.7071752369554196;
+    const double vh = std::pow(10.0, 3.999843853973347 / 20.0), vb = std::pow(vh, 0.4996667741545416);
+    double a0 = 1.0 + k / q + k * k;
+    Biquad shelf{(vh + vb * k / q + k * k) / a0, 2.0 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+                 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
+    k = std::tan(pi * 38.13547087602444 / pcm.rate), q = 0.5003270373238773;
+    a0 = 1.0 + k / q + k * k;
+    Biquad high{1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
+    std::vector<double> squares(pcm.samples.size());
+    for (std::size_t i = 0; i < squares.size(); ++i) {
+        const double y = high.step(shelf.step(pcm.samples[i]));
+        squares[i] = y * y;
+    }
+    return squares;
+}
+
+}  // namespace
+
+double loudestLufs(const Pcm& pcm) {
+    const auto squares = kWeightedSquares(pcm);
+    const auto window = std::max<std::size_t>(1, static_cast<std::size_t>(kLoudnessWindowSeconds * pcm.rate));
+    // Every window start, the sound followed by silence, so a short sound is measured over
+    // the same 400 ms as a long one.
+    double sum = 0.0, loudest = 0.0;
+    for (std::size_t i = 0; i < squares.size(); ++i) {
+        sum += squares[i];
+        if (i >= window) sum -= squares[i - window];
+        loudest = std::max(loudest, sum);
+    }
+    const double power = loudest / double(window);
+    return power > 1e-15 ? -0.691 + 10.0 * std::log10(power) : -120.0;
+}
+
+void normaliseLoudness(Pcm& pcm, double lufs, double ceilingDb) {
+    levelWithLimiter(pcm, lufs, ceilingDb, loudestLufs);
+}
+
+void normaliseActive(Pcm& pcm, double levelDb, double ceilingDb) {
+    levelWithLimiter(pcm, levelDb, ceilingDb, activeLevelDb);
 }
 
 void softenEdges(Pcm& pcm, double fadeInSeconds, double fadeOutSeconds) {

@@ -31,6 +31,14 @@ constexpr double kActiveFrameSeconds = 0.02;
 constexpr double kActiveRangeDb = 25.0;
 double activeLevelDb(const Pcm& pcm);
 
+// The loudness of the loudest 400 ms (K-weighted as in BS.1770, in LUFS, the file counted as
+// one channel): how loud a sound seems next to another, whatever its length and pitch.
+constexpr double kLoudnessWindowSeconds = 0.4;
+double loudestLufs(const Pcm& pcm);
+
+// Brings the loudness of the loudest 400 ms to `lufs`, peaks held within `ceilingDb`.
+void normaliseLoudness(Pcm& pcm, double lufs, double ceilingDb);
+
 // Gain towards `rmsDb` over the whole file, never pushing the peak above `peakCapDb`.
 void normalise(Pcm& pcm, double rmsDb, double peakCapDb);
 

@@ -54,7 +54,7 @@ struct SettingRange {
 };
 constexpr SettingRange kSettings[] = {
     {"stretch", &Rendering::stretch, 0.8, 1.6},
-    {"lead", &Rendering::lead, 0.0, 1.0},
+    {"lead", &Rendering::lead, 0.0, 0.04},
     {"tail", &Rendering::tail, 0.0, 1.0},
 };
 

@@ -19,12 +19,12 @@ const Voice* findVoice(const std::string& id);
 const std::vector<Voice>& allVoices();
 
 // A speech recipe: a voice, then optional settings of the same speaker's delivery:
-// "flite-slt stretch=1.4 lead=0.2 tail=0.3" (durations stretched, seconds of silence
-// before and after the speech).
+// "flite-slt stretch=1.4 tail=0.3" (durations stretched, seconds of silence before and
+// after the speech). The lead stays short: a child who taps a word hears it at once.
 struct Rendering {
     const Voice* voice = nullptr;
     double stretch = 1.0;
-    double lead = 0.05;
+    double lead = 0.01;
     double tail = 0.15;
 };
 
