@@ -1,7 +1,5 @@
 #include "games/hra6/hra6.h"
 
-#include <cmath>
-
 #include "games/frame/ramec.h"
 #include "games/frame/slova_hry.h"
 #include "shell/prechody.h"
@@ -70,10 +68,7 @@ GameSkeleton& hra6Game = *new GameSkeleton({
     .factories = {{"hra6PesJazyk", "hra6PesMrkani", "hra6PesStek"}},
     .ownCleanUp =
         [] {
-            if (!aktTrans.empty() && hra6.talir) {
-                for (const auto& t : aktTrans) plat::transitionCancel(t);
-                aktTrans.clear();
-            }
+            plat::transitionCancel(hra6.aktTrans);
             hra6Game.releaseFactories();
             hra6 = {};
         },
@@ -178,37 +173,21 @@ void hra6VymazVyber() {
 }
 
 bool hra6KartaTouch(plat::TouchEvent& e) {
-    if (!hra6.karty || hra6.posun) return true;  // taken and ignored while a slide runs
-    switch (e.phase) {
-        case plat::Phase::Began:
-            hra6.tah = true;
-            dragStartX = e.x;
-            dragDelta = 0;
-            break;
-        case plat::Phase::Moved:
-            if (!hra6.tah) break;
-            dragDelta = e.x - dragStartX;
-            hra6HybejVyber(dragDelta);
-            break;
-        case plat::Phase::Ended:
-            if (!hra6.tah) break;
-            hra6.tah = false;
-            if (dragDelta > kSwipe) {
-                hra6PosunZpet();
-            } else if (dragDelta < -kSwipe) {
-                hra6PosunDale();
-            } else {
+    static const SwipeRules rules{
+        .turnBeyond = kSwipe,
+        .tapBelow = kKlepnuti,
+        .follow = hra6HybejVyber,
+        .previous = hra6PosunZpet,
+        .next = hra6PosunDale,
+        .settle = hra6PosunNavrat,
+        .tap =
+            [] {
                 hra6PosunNavrat();
-                if (std::abs(dragDelta) < kKlepnuti) hra6RekniSlovo();
-            }
-            break;
-        case plat::Phase::Cancelled:
-            if (!hra6.tah) break;
-            hra6.tah = false;
-            hra6PosunNavrat();
-            break;
-    }
-    return true;
+                hra6RekniSlovo();
+            },
+    };
+    if (!hra6.karty || hra6.posun) return true;  // taken and ignored while a slide runs
+    return hra6.swipe.touch(e, rules);
 }
 
 void hra6RekniSlovo() {

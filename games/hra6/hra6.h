@@ -9,6 +9,7 @@
 #include "games/frame/skeleton.h"
 #include "platform/platform.h"
 #include "shell/state.h"
+#include "shell/swipe.h"
 
 namespace wordnauts {
 
@@ -18,12 +19,13 @@ struct Hra6Stav {
     int cisloSlova = 0;             // hra6CisloSlova, 1-based pool index of the centre word
     bool karty = false;             // the cards are shown
     bool posun = false;             // a previous or next slide runs until the rebuild
-    bool tah = false;               // the cards layer is marked by a touch that began on it
+    Swipe swipe;                    // the cards layer's swipe
     plat::TimerRef pesTimer, talirTimer;
     plat::SpritePtr pes;
     std::shared_ptr<plat::FrameAnim> paprsek;
     std::shared_ptr<plat::Image> ufon, talir;
     std::array<plat::TransitionRef, 3> posuny;  // the cards' slides
+    plat::TransitionRef aktTrans;               // the saucer's or the alien's move
 };
 
 extern GameSkeleton& hra6Game;

@@ -28,7 +28,7 @@ void naplanujTalir(double ms, void (*dalsi)()) { hra6.talirTimer = hra6Game.life
 
 void presun(const plat::ObjPtr& obj, plat::TweenProps cil, double ms,
             std::function<void(const plat::ObjPtr&)> onEnd) {
-    aktTrans = {hra6Game.life().transitionTo(obj, cil, ms, plat::Easing::Linear, std::move(onEnd))};
+    hra6.aktTrans = hra6Game.life().transitionTo(obj, cil, ms, plat::Easing::Linear, std::move(onEnd));
 }
 
 }  // namespace
@@ -103,7 +103,7 @@ void hra6AnimInic(const plat::ObjPtr&) {
     hra6.talir->y = kTalirY;
     hra6.ufon->isVisible = false;
     hra6.ufon->y = kUfonY;
-    aktTrans.clear();
+    hra6.aktTrans.reset();
     naplanujTalir(kTalirZakladMs + plat::randomInt(1, kTalirNahodaMs), hra6SpustAnimTalir);
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "shell/slider.h"
 #include "shell/state.h"
 
 namespace wordnauts::games {
@@ -15,7 +16,6 @@ inline constexpr const char* kPozadi = "gamesBack.jpg";
 inline constexpr const char* kHudba = "menuBack.ogg";
 inline constexpr const char* kUvod = "gameSelect_uvod.mp3";
 inline constexpr const char* kVarovani = "players_warning.mp3";
-inline constexpr const char* kTahloZvuk = "settTahlo.mp3";
 
 // Tiles: game n's group before the 1/3 swap stands at kDlazdiceX + kDlazdiceKrokX * column,
 // kDlazdiceY + kDlazdiceKrokY * row, three to a row.
@@ -48,13 +48,8 @@ inline constexpr std::array<Pozice, kTlacitkoVse> kKategorie = {{
 // Letters slider: one picture on a track; left to right the stops carry modes 1, 3, 2.
 inline constexpr const char* kTahlo = "gamesTahlo.png";
 inline constexpr double kTahloW = 73, kTahloH = 36, kTahloY = 553;
-inline constexpr double kTahloMin = 718, kTahloMax = 849;
-struct Zastavka {
-    double x;
-    int rezim;  // letter case: nastaveni value 3
-};
-inline constexpr std::array<Zastavka, 3> kZastavky = {{{718, 1}, {789, 3}, {849, 2}}};
-inline constexpr double kTahloSnap = 100;  // ms
+// Each stop's value is the letter case, nastaveni value 3.
+inline constexpr SliderTrack kTahloDraha{718, 849, {{{718, 1}, {789, 3}, {849, 2}}}};
 
 // The launcher's lock on the games' back controls.
 inline constexpr double kZakazMs = 2000;

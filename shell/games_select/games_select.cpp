@@ -41,9 +41,9 @@ void gamesVytvorTahlo() {
     tahlo->setReferencePoint(plat::RefPoint::TopLeft);
     tahlo->y = kTahloY;
     switch (nastaveni.pismena()) {
-        case 1: tahlo->x = kZastavky[0].x; break;
-        case 2: tahlo->x = kZastavky[2].x; break;
-        default: tahlo->x = kZastavky[1].x; break;
+        case 1: tahlo->x = kTahloDraha.stops[0].x; break;
+        case 2: tahlo->x = kTahloDraha.stops[2].x; break;
+        default: tahlo->x = kTahloDraha.stops[1].x; break;
     }
     gamesObjekty.tahlo = tahlo;
 }

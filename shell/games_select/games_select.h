@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "shell/screen.h"
+#include "shell/slider.h"
 #include "shell/state.h"
 
 namespace wordnauts {
@@ -29,9 +30,7 @@ struct GamesObjekty {
     std::shared_ptr<plat::FrameAnim> zpet;
     plat::TouchListener zpetTouch;                    // the back button's own two-frame handler
     std::shared_ptr<plat::Image> tahlo;
-    bool tahloChyceno = false;
-    double tahloOdstup = 0;                           // finger x less slider x at the grab
-    plat::TransitionRef tahloTrans;
+    SnapSlider tahloTah;
     plat::TimerRef pametTimer;
     // The launch that the title being spoken belongs to; false once it ran or was given up.
     std::shared_ptr<bool> cekajiciStart;

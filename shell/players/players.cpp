@@ -1,6 +1,5 @@
 #include "shell/players/players.h"
 
-#include <cmath>
 
 #include "shell/bursts.h"
 #include "shell/players/players_layout.h"
@@ -9,6 +8,7 @@
 #include "shell/screens.h"
 #include "shell/sound.h"
 #include "shell/button.h"
+#include "shell/swipe.h"
 
 namespace wordnauts {
 
@@ -20,6 +20,7 @@ constexpr int kHost = 6;
 const ZaznamHrace kZaznamHosta{"Guest", -1, -1, -1};
 
 BackKey playersKlavesa;
+Swipe bandSwipe;
 plat::ObjPtr playersCerne;  // the black backdrop that fires star bursts
 
 std::shared_ptr<plat::FrameAnim> tlacitko(const Obrazek& f1, const Obrazek& f2, double x, double y,
@@ -79,31 +80,23 @@ void playersVyberHrace(int slot) {
 }
 
 bool playersVyberTouch(plat::TouchEvent& e) {
-    auto& marks = playersOznaceni();
-    if (e.phase == plat::Phase::Began) {
-        marks.oznac(e.target);
-        dragStartX = e.x;
-        dragDelta = 0;
-    } else if (e.phase == plat::Phase::Moved) {
-        if (!marks.oznaceno(e.target)) return true;  // a touch that began elsewhere
-        dragDelta = e.x - dragStartX;
-        playersHybejVyber(dragDelta);
-    } else if (marks.zrus(e.target)) {
-        const double d = dragDelta;
-        if (e.phase == plat::Phase::Cancelled) playersPosunNavrat();
-        else if (d > players::kSwipe) playersPosunZpet();
-        else if (d < -players::kSwipe) playersPosunDale();
-        else if (std::abs(d) < players::kTap) {
-            if (auto centre = g.playersKarty->child(players::kStred))
-                if (auto card = std::dynamic_pointer_cast<plat::Group>(centre))
-                    if (auto bg = std::dynamic_pointer_cast<plat::FrameAnim>(card->child(0)))
-                        bg->showFrame(2);
-            zvolHrace();
-        } else {
-            playersPosunNavrat();
-        }
-    }
-    return true;
+    static const SwipeRules rules{
+        .turnBeyond = players::kSwipe,
+        .tapBelow = players::kTap,
+        .follow = playersHybejVyber,
+        .previous = playersPosunZpet,
+        .next = playersPosunDale,
+        .settle = playersPosunNavrat,
+        .tap =
+            [] {
+                if (auto centre = g.playersKarty->child(players::kStred))
+                    if (auto card = std::dynamic_pointer_cast<plat::Group>(centre))
+                        if (auto bg = std::dynamic_pointer_cast<plat::FrameAnim>(card->child(0)))
+                            bg->showFrame(2);
+                zvolHrace();
+            },
+    };
+    return bandSwipe.touch(e, rules);
 }
 
 bool playersVedleTouch(plat::TouchEvent& e) {
@@ -147,6 +140,7 @@ void playersKeyBackTouch() {
 void spustHru() {
     playersLife().begin();
     playersOznaceni().vymaz();
+    bandSwipe.reset();
     aktualniHrac = 1;
     for (size_t i = 0; i < playersPozice.size(); ++i)
         playersPozice[i] = {players::kMistaKaret[i].x, players::kMistaKaret[i].y};
@@ -174,6 +168,7 @@ void uklidPlayers() {
     playersZrusPohyby();
     playersLife().end();
     playersOznaceni().vymaz();
+    bandSwipe.reset();
     vyprazdni(g.playersKarty);
     vyprazdni(g.playersOvladani);
     vyprazdni(g.playersDialog);

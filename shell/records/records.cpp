@@ -11,6 +11,7 @@
 #include "shell/screens.h"
 #include "shell/sound.h"
 #include "shell/state.h"
+#include "shell/swipe.h"
 
 namespace wordnauts {
 
@@ -28,9 +29,9 @@ Oznaceni& rekordyOznaceni = *new Oznaceni;
 struct RekordyStav {
     plat::FactoryRef sipky;
     plat::GroupPtr seznam;  // the middle card's list
-    bool tah = false;       // the background's swipe is under way
+    Swipe swipe;            // the background's swipe
     bool posun = false;     // the middle list's drag is under way
-    double dragStartY = 0;
+    double dragStartY = 0, dragDelta = 0;
     int otoceni = 0;        // turns running; each rebuilds at its end
     std::vector<plat::TransitionRef> pohyby;
 };
@@ -201,37 +202,21 @@ void rekordyVymazVyber() {
 }
 
 bool rekordyVyberTouch(plat::TouchEvent& e) {
-    switch (e.phase) {
-        case plat::Phase::Began:
-            dokonciOtoceni();
-            stav.tah = true;
-            dragStartX = e.x;
-            dragDelta = 0;
-            break;
-        case plat::Phase::Moved:
-            if (!stav.tah) break;
-            dragDelta = e.x - dragStartX;
-            for (size_t i = 0; i < kMista.size(); ++i)
-                if (auto k = karta(i)) k->x = kMista[i].sX + dragDelta;
-            break;
-        case plat::Phase::Ended:
-            if (!stav.tah) break;
-            stav.tah = false;
-            spustVolnyZvuk(kZvukPosunu);
-            if (dragDelta > kSwipe)
-                otoc(-1);
-            else if (dragDelta < -kSwipe)
-                otoc(+1);
-            else
-                navrat();
-            break;
-        case plat::Phase::Cancelled:
-            if (!stav.tah) break;
-            stav.tah = false;
-            navrat();
-            break;
-    }
-    return true;
+    static const SwipeRules rules{
+        .turnBeyond = kSwipe,
+        .follow =
+            [](double d) {
+                for (size_t i = 0; i < kMista.size(); ++i)
+                    if (auto k = karta(i)) k->x = kMista[i].sX + d;
+            },
+        .previous = [] { otoc(-1); },
+        .next = [] { otoc(+1); },
+        .settle = navrat,
+    };
+    if (e.phase == plat::Phase::Began) dokonciOtoceni();
+    // Every release slides, a turn or a return alike; a cancelled touch is silent.
+    if (e.phase == plat::Phase::Ended && stav.swipe.held()) spustVolnyZvuk(kZvukPosunu);
+    return stav.swipe.touch(e, rules);
 }
 
 bool rekordyAktivniSloupecTouch(plat::TouchEvent& e) {
@@ -242,12 +227,12 @@ bool rekordyAktivniSloupecTouch(plat::TouchEvent& e) {
         case plat::Phase::Began:
             stav.posun = true;
             stav.dragStartY = e.y;
-            dragDelta = 0;
+            stav.dragDelta = 0;
             break;
         case plat::Phase::Moved:
             if (!stav.posun) break;
-            dragDelta = e.y - stav.dragStartY;
-            list->y = klid + dragDelta;
+            stav.dragDelta = e.y - stav.dragStartY;
+            list->y = klid + stav.dragDelta;
             break;
         case plat::Phase::Ended:
         case plat::Phase::Cancelled: {
@@ -258,8 +243,8 @@ bool rekordyAktivniSloupecTouch(plat::TouchEvent& e) {
                 klid = kHorniMez;
             } else if (y < kDolniMez) {
                 klid = kDolniMez;
-            } else if (std::abs(dragDelta) > kDlouhyTah) {
-                if (dragDelta < 0)
+            } else if (std::abs(stav.dragDelta) > kDlouhyTah) {
+                if (stav.dragDelta < 0)
                     klid = y - kDoplnek > kDolniMez ? y - kDoplnek : kDolniMez;
                 else
                     klid = y + kDoplnek < kHorniMez ? y + kDoplnek : kHorniMez;

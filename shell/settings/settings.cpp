@@ -15,7 +15,10 @@
 
 namespace wordnauts {
 
+int settKategorie = 1;
 std::array<plat::TransitionRef, 2> settKolaTrans;
+
+void nastavStavSett() { settKategorie = 1; }
 
 namespace {
 
@@ -34,13 +37,7 @@ struct SettObjekty {
 };
 SettObjekty& o = *new SettObjekty;
 
-// A knob being dragged: the finger's offset from the knob's x.
-struct Tah {
-    bool chyceno = false;
-    double odstup = 0;
-    plat::TransitionRef snap;
-};
-std::array<Tah, 2> tahy;  // letters, time
+std::array<SnapSlider, 2> tahy;  // letters, time
 
 void nastavHodnotu(size_t i, HodnotaRadku h) {
     if (nastaveni.hodnoty.size() <= i) nastaveni.hodnoty.resize(i + 1);
@@ -92,42 +89,14 @@ void vytvorKola() {
     }
 }
 
-// The stop a knob dropped at x snaps to: by thirds of its track.
-const Zastavka& vypocitejPozici(const Tahlo& t, double x) {
-    const double tretina = (t.max - t.min) / 3;
-    const double r = (x - t.min) / tretina;
-    return r < 1 ? t.zastavky[0] : r < 2 ? t.zastavky[1] : t.zastavky[2];
-}
-
-bool tahloTouch(plat::TouchEvent& e, const Tahlo& t, Tah& tah) {
+bool tahloTouch(plat::TouchEvent& e, const Tahlo& t, SnapSlider& tah) {
     auto knob = e.target;
     if (!knob) return false;
-    if (e.phase == plat::Phase::Began) {
-        plat::transitionCancel(tah.snap);
-        g.settOvladani->insert(knob);
-        plat::setFocus(knob);
-        tah.chyceno = true;
-        tah.odstup = e.x - knob->x;
-    } else if (e.phase == plat::Phase::Moved && tah.chyceno) {
-        const double x = e.x - tah.odstup;
-        if (x > t.min && x < t.max) knob->x = x;
-    } else if ((e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled) && tah.chyceno) {
-        plat::setFocus(nullptr);
-        tah.chyceno = false;
-        knob->x = std::clamp(knob->x, t.min, t.max);
-        if (e.phase == plat::Phase::Ended) {
-            spustVolnyZvuk(kTahloZvuk);
-            const Zastavka& z = vypocitejPozici(t, knob->x);
-            plat::TweenProps cil;
-            cil.x = z.x;
-            tah.snap = settLife.transitionTo(knob, cil, kSnap, plat::Easing::Linear);
-            nastavHodnotu(t.hodnota, double(z.hodnota));
-        }
-    }
+    tah.touch(e, knob, t.draha, [&] { nastavHodnotu(t.hodnota, double(tah.snap(knob, t.draha, settLife).value)); });
     return true;
 }
 
-plat::ObjPtr tahlo(const Tahlo& t, Tah& tah) {
+plat::ObjPtr tahlo(const Tahlo& t, SnapSlider& tah) {
     auto knob = plat::newImage(g.settOvladani, t.obrazek.file, t.obrazek.w, t.obrazek.h);
     knob->xScale = knob->yScale = sett_konst;
     knob->y = t.y;
@@ -137,9 +106,10 @@ plat::ObjPtr tahlo(const Tahlo& t, Tah& tah) {
 
 // A value the slider has no stop for stands at its last stop.
 double mistoTahla(const Tahlo& t, int hodnota) {
-    for (size_t i = 0; i + 1 < t.zastavky.size(); ++i)
-        if (t.zastavky[i].hodnota == hodnota) return t.zastavky[i].x;
-    return t.zastavky.back().x;
+    const auto& stops = t.draha.stops;
+    for (size_t i = 0; i + 1 < stops.size(); ++i)
+        if (stops[i].value == hodnota) return stops[i].x;
+    return stops.back().x;
 }
 
 void vytvorOvladani() {
@@ -316,7 +286,7 @@ void uklidSett() {
     ulozSlova(settKategorie);
     settLife.end();
     settKolaTrans = {};
-    for (auto& t : tahy) t = {};
+    for (auto& t : tahy) t.reset();
     if (o.alert) o.alert->removeSelf();
     o = {};
     vyprazdni(g.settObrazek);

@@ -4,13 +4,13 @@
 #include <array>
 
 #include "shell/button.h"
+#include "shell/slider.h"
 
 namespace wordnauts::sett {
 
 constexpr const char* kPozadi = "settBack.jpg";
 constexpr const char* kAlert = "settAlert.png";
 constexpr const char* kKlik = "button.mp3";
-constexpr const char* kTahloZvuk = "settTahlo.mp3";
 constexpr const char* kVarovani = "players_warning.mp3";
 constexpr const char* kHudba = "menuBack.ogg";
 
@@ -32,20 +32,15 @@ struct Prepinac {
 constexpr Prepinac kEfekty{{"settEffect1.png", 93, 68}, {"settEffect2.png", 93, 71}, {411, 498}};
 constexpr Prepinac kHudbaPrepinac{{"settMusic1.png", 70, 66}, {"settMusic2.png", 70, 71}, {502, 498}};
 
-struct Zastavka {
-    double x;
-    int hodnota;
-};
-// A knob on a track of the background; the knob's x runs from min to max.
+// A knob on a track of the background.
 struct Tahlo {
     Obrazek obrazek;
-    double y, min, max;
-    std::array<Zastavka, 3> zastavky;
+    double y;
+    SliderTrack draha;
     size_t hodnota;  // which value of nastaveni it sets
 };
-constexpr Tahlo kPismena{{"settTahloRight.png", 144, 54}, 518, 637, 760, {{{637, 1}, {697, 2}, {760, 3}}}, 2};
-constexpr Tahlo kCas{{"settTahloLeft.png", 116, 54}, 518, 104, 248, {{{104, 60}, {174, 30}, {248, 10}}}, 3};
-constexpr double kSnap = 100;  // ms
+constexpr Tahlo kPismena{{"settTahloRight.png", 144, 54}, 518, {637, 760, {{{637, 1}, {697, 2}, {760, 3}}}}, 2};
+constexpr Tahlo kCas{{"settTahloLeft.png", 116, 54}, 518, {104, 248, {{{104, 60}, {174, 30}, {248, 10}}}}, 3};
 
 constexpr Obrazek kObrazekKategorie{"settKat", 1003, 545};  // "settKat" + k + ".png"
 constexpr Misto kObrazekMisto{101, 40};
