@@ -5,8 +5,10 @@
 #include "sheets/catalogue.h"
 #include "shell/game_hooks.h"
 #include "shell/bursts.h"
+#include "shell/info/info.h"
 #include "shell/rekordy.h"
 #include "shell/screens.h"
+#include "shell/settings/settings.h"
 #include "shell/slova.h"
 #include "shell/sound.h"
 #include "shell/state.h"
@@ -35,6 +37,8 @@ void pripravHlavniModul() {
 
     vytvorSkupiny(1, kPosledniHerniSkupina);
     nastavSdilenyStav();
+    nastavStavInfo();
+    nastavStavSett();
     abeceda = TabulkaPismen();
 
     nastavZvukovyStav();

@@ -7,10 +7,6 @@ namespace wordnauts {
 Skupiny g;
 
 std::optional<bool> zakaz;
-std::vector<plat::TransitionRef> aktTrans;
-std::optional<int> infoStrana;
-int settKategorie = 1;
-double dragStartX = 0, dragDelta = 0;
 int aktualniHrac = 0;
 ZaznamHrace udajeHrace;
 SeznamNastaveni nastaveni;
@@ -88,10 +84,6 @@ void vytvorSkupiny(int od, int po) {
 
 void nastavSdilenyStav() {
     zakaz.reset();
-    aktTrans.clear();
-    infoStrana.reset();
-    settKategorie = 1;
-    dragStartX = dragDelta = 0;
     aktualniHrac = 0;
     udajeHrace = {};
     nastaveni = {};

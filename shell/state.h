@@ -62,10 +62,6 @@ void vytvorSkupiny(int od, int po);
 
 // ---- shared module state ----
 extern std::optional<bool> zakaz;
-extern std::vector<plat::TransitionRef> aktTrans;
-extern std::optional<int> infoStrana;
-extern int settKategorie;  // the settings screen's category shown, 1 at start
-extern double dragStartX, dragDelta;
 extern int aktualniHrac;  // 1..5 stored player, 6 the guest; 0 unset
 extern ZaznamHrace udajeHrace;
 extern SeznamNastaveni nastaveni;

@@ -20,10 +20,7 @@ std::vector<std::string> alienSheety() {
 }
 
 void uklidStav() {
-    if (hra1.kometaVAktTrans) {
-        for (const auto& t : aktTrans) plat::transitionCancel(t);
-        aktTrans.clear();
-    }
+    plat::transitionCancel(hra1.aktTrans);
     hra1 = {};
 }
 

@@ -39,7 +39,7 @@ struct Hra1Stav {
     Oznaceni znacky;  // the repeat button's press
     plat::SpritePtr hvezdy, opakTelo, opakJiskry;
     std::vector<Hra1Kometa> komety;
-    bool kometaVAktTrans = false;
+    plat::TransitionRef aktTrans;  // the comet flying now
     plat::TimerRef kometaTimer, hybaniTimer, winTimer;
     plat::TransitionRef hybaniPrechod, hvezdyPrechod;
     int hybaniKrok = 0, hybanaKarta = 0;

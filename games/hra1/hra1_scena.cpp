@@ -70,9 +70,8 @@ void hra1VytvorKomety() {
 
 void hra1SpustKometu() {
     const auto& k = hra1.komety.at(size_t(plat::randomInt(1, int(hra1.komety.size())) - 1));
-    aktTrans = {hra1Game.life().transitionTo(k.obrazek, naPolohu(k.x1, k.y1), kLetKometyMs,
-                                    plat::Easing::Linear, hra1VratKometu)};
-    hra1.kometaVAktTrans = true;
+    hra1.aktTrans = hra1Game.life().transitionTo(k.obrazek, naPolohu(k.x1, k.y1), kLetKometyMs,
+                                                 plat::Easing::Linear, hra1VratKometu);
 }
 
 void hra1VratKometu(const plat::ObjPtr& comet) {

@@ -52,11 +52,8 @@ void hra1UklidWin() {
     hra1.hybaniPrechod.reset();
     hra1.hybaniKrok = 0;
     hra1.hybanaKarta = 0;
-    if (hra1.kometaVAktTrans) {
-        for (const auto& t : aktTrans) plat::transitionCancel(t);
-        aktTrans.clear();
-        hra1.kometaVAktTrans = false;
-    }
+    plat::transitionCancel(hra1.aktTrans);
+    hra1.aktTrans.reset();
     for (int i = 0; i < kCastiOpakovace && g.hra1Komety->numChildren() > 0; ++i)
         g.hra1Komety->remove(g.hra1Komety->child(g.hra1Komety->numChildren() - 1));
     hra1.opakTelo.reset();

@@ -36,10 +36,7 @@ void pustFokus() {
 
 void uklidStav() {
     zrusCasovace();
-    if (hra3.zareVAktTrans) {
-        for (const auto& t : aktTrans) plat::transitionCancel(t);
-        aktTrans.clear();
-    }
+    plat::transitionCancel(hra3.aktTrans);
     uvolniTovarnu(hra3SprityWin);
     pustFokus();
     hra3.citace.zahod();

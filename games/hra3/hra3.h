@@ -47,7 +47,8 @@ struct Hra3Stav {
     Oznaceni znacky;  // presses of the repeat button and the face
 
     bool ovladani = false;  // the answering controls are live
-    bool zareVAktTrans = false;
+    plat::TransitionRef aktTrans;  // the win glow's turn
+    int wrongLid = 0;              // the lid answered wrongly last
     plat::TimerRef animTimer, krokTimer, opakTimer;
 
     const std::string& slovo(int pozice) const { return poradi.at(size_t(pozice - 1)); }

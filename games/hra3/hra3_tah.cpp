@@ -155,13 +155,13 @@ void hra3Vyhodnoceni(int id, double x, double y) {
     }
     hra3UkazOblicej(StavOblicej::KO);
     spustMluveni("globalKO.mp3", zivot().sound(hra3KO));
-    infoStrana = id;
+    hra3.wrongLid = id;
     hra3.body.chyba();
     hra3VlozRamecek(id, false);
 }
 
 void hra3KO(const plat::AudioEvent&) {
-    const int id = infoStrana.value_or(0);
+    const int id = hra3.wrongLid;
     if (id < 1 || id > kVicek) return;
     if (auto t = slovoVicka(id)) t->isVisible = false;
     if (g.hra3Popisky->numChildren() > size_t(kVicek))

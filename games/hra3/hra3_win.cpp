@@ -13,9 +13,8 @@ using namespace hra3hodnoty;
 namespace {
 
 void otocZari(const plat::ObjPtr& zare) {
-    aktTrans = {hra3Game.life().transitionTo(zare, naRotaci(360), kZareOtockaMs, plat::Easing::Linear,
-                                             hra3WinResetZare)};
-    hra3.zareVAktTrans = true;
+    hra3.aktTrans = hra3Game.life().transitionTo(zare, naRotaci(360), kZareOtockaMs, plat::Easing::Linear,
+                                                 hra3WinResetZare);
 }
 
 }  // namespace

@@ -14,10 +14,7 @@ namespace {
 
 void uklidStav() {
     zakaz.reset();
-    if (hra4.konvoj) {
-        for (const auto& t : aktTrans) plat::transitionCancel(t);
-        aktTrans.clear();
-    }
+    plat::transitionCancel(hra4.aktTrans);
     plat::timerCancel(hra4.hra4Timer);
     plat::timerCancel(hra4.opakujTimer);
     for (auto& t : hra4.hra4AutaTrans) plat::transitionCancel(t);

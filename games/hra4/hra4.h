@@ -44,6 +44,7 @@ struct Hra4Auto {
 
 // Game 4's state while it runs.
 struct Hra4Stav {
+    plat::TransitionRef aktTrans;  // the win convoy's drive
     std::shared_ptr<plat::Image> pozadi;
     std::shared_ptr<plat::FrameAnim> listaHorni, listaDolni;
     std::vector<Hra4Dvere> dvere;  // door i at i - 1

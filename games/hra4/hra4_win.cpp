@@ -92,8 +92,8 @@ void hra4VytvorWin() {
     winParticles();
     spustMluveni("potlesk.mp3", {}, true);
     spustEfekt("hra4_sirena.mp3", hra4Hra.life().sound(hra4WinOpakZvuk));
-    aktTrans = {hra4Hra.life().transitionTo(hra4.konvoj, naX(kKonvojCilX), kKonvojMs, plat::Easing::Linear,
-                                            [](const plat::ObjPtr&) { hra4WinZastavZvuk(); })};
+    hra4.aktTrans = hra4Hra.life().transitionTo(hra4.konvoj, naX(kKonvojCilX), kKonvojMs, plat::Easing::Linear,
+                                                [](const plat::ObjPtr&) { hra4WinZastavZvuk(); });
     if (hra4.pozadi) hra4.pozadi->setTouchListener(hra4Hra.life().guard(hra4OpakTouch));
 }
 

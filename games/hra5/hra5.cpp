@@ -16,8 +16,6 @@ void uklidStav() {
     if (auto f = plat::focus())
         for (const auto& w : hra5.wheels)
             if (f == w.male) plat::setFocus(nullptr);
-    for (const auto& t : hra5.mountSpins)
-        if (!aktTrans.empty() && aktTrans.front() == t) aktTrans.clear();
     hra5 = {};
 }
 

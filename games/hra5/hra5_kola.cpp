@@ -274,7 +274,6 @@ void hra5SpravneKolo(Hra5Wheel& w, int peg) {
     auto spin = hra5Game.life().transitionTo(nasazene, naRotaci(360), kNasazeniMs, plat::Easing::Linear,
                                              hra5SpravneKoloEnd);
     hra5.mountSpins.push_back(spin);
-    aktTrans = {spin};
     spustEfekt("hra5_cvrcek.mp3");
 }
 

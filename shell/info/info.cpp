@@ -11,6 +11,10 @@
 
 namespace wordnauts {
 
+std::optional<int> infoStrana;
+
+void nastavStavInfo() { infoStrana.reset(); }
+
 namespace {
 
 ScreenLife& infoLife = *new ScreenLife;

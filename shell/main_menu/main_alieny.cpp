@@ -13,6 +13,7 @@ namespace wordnauts {
 namespace {
 
 bool pasOznacen = false;
+double dragStartX = 0, dragDelta = 0;  // the belt drag: where the finger last pushed, how far
 std::array<bool, 6> alienOznacen{};
 
 bool vOkne(double x) { return x > mainmenu::kOknoOd && x < mainmenu::kOknoDo; }

@@ -12,14 +12,14 @@ void mainOtocKolo(const plat::ObjPtr& wheel) {
     plat::TweenParams p;
     p.time = k.cas;
     p.onComplete = mainRotaceEnd;
-    aktTrans[size_t(wheel->tag - 1)] =
+    mainKolaTrans[size_t(wheel->tag - 1)] =
         mainLife.transitionTo(wheel, naRotaci(360.0 * k.rotace), std::move(p));
 }
 
 }  // namespace
 
 void mainSpustKola() {
-    aktTrans.assign(mainmenu::kKola.size(), nullptr);
+    mainKolaTrans.assign(mainmenu::kKola.size(), nullptr);
     for (size_t i = 0; i < mainmenu::kKola.size(); ++i) {
         auto wheel = g.mainKola->child(i);
         wheel->rotation = 0;

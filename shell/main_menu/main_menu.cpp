@@ -13,6 +13,7 @@
 namespace wordnauts {
 
 plat::FactoryRef mainSprity;
+std::vector<plat::TransitionRef> mainKolaTrans;
 plat::TransitionRef mainPasTrans;
 std::array<plat::TransitionRef, 6> mainAlienTrans;
 plat::TransitionRef mainBannerTrans;
@@ -125,7 +126,7 @@ void spustMain() {
     spustHudbu(mainmenu::kHudba);
 
     mainSprity = plat::newSpriteFactory({mainmenu::kAlienListy.begin(), mainmenu::kAlienListy.end()});
-    aktTrans.clear();
+    mainKolaTrans.clear();
 
     plat::newImage(g.scena, mainmenu::kPozadi, sirka, vyska);
     mainVytvorKolaAPas();
@@ -167,8 +168,8 @@ void uklidMain() {
     mainUfoTimer.reset();
     mainBannerTimer.reset();
 
-    for (size_t i = aktTrans.size(); i-- > 0;) plat::transitionCancel(aktTrans[i]);
-    aktTrans.clear();
+    for (size_t i = mainKolaTrans.size(); i-- > 0;) plat::transitionCancel(mainKolaTrans[i]);
+    mainKolaTrans.clear();
     mainPasTrans.reset();
     mainBannerTrans.reset();
     mainUklidTransUfo();

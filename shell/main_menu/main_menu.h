@@ -14,6 +14,7 @@ namespace wordnauts {
 
 // ---- the menu's own state ----
 extern plat::FactoryRef mainSprity;
+extern std::vector<plat::TransitionRef> mainKolaTrans;  // wheel i's current turn at i - 1
 extern plat::TransitionRef mainPasTrans;
 extern std::array<plat::TransitionRef, 6> mainAlienTrans;
 extern plat::TransitionRef mainBannerTrans;

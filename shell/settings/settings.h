@@ -9,7 +9,9 @@
 
 namespace wordnauts {
 
+extern int settKategorie;  // the category shown, 1 at start; the screen reopens on it
 extern std::array<plat::TransitionRef, 2> settKolaTrans;  // the two running wheel turns
+void nastavStavSett();                                   // the values at load
 
 void settZjistiNastaveni();  // toggle frames and knob places from nastaveni
 void settVytvorCudliky();    // the checkboxes of the shown category, old ones removed first

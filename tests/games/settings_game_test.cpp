@@ -7,6 +7,7 @@
 
 #include "game_support.h"
 #include "shell/screens.h"
+#include "shell/settings/settings.h"
 #include "shell/settings/settings_grid.h"
 #include "shell/slova.h"
 #include "shell/state.h"

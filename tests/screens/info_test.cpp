@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "main_menu_fixture.h"
+#include "shell/info/info.h"
 
 namespace wordnauts {
 namespace {

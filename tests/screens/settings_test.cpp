@@ -8,6 +8,7 @@
 #include "main_menu_fixture.h"
 #include "platform/files.h"
 #include "shell/rekordy.h"
+#include "shell/settings/settings.h"
 #include "shell/settings/settings_grid.h"
 #include "shell/slova.h"
 #include "support/documents.h"
