@@ -1,27 +1,34 @@
 #include "promo/config_file.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
+
+#include "platform/files.h"
 
 namespace wordnauts::promo {
 
 namespace {
 
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t lf = text.find('\n', start);
-        if (lf == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, lf - start));
-        start = lf + 1;
-    }
-    return lines;
+bool isControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+bool anyControl(std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](char c) { return isControl(static_cast<unsigned char>(c)); });
 }
+
+std::string lowerCase(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Schemes a browser or the desktop opens as pages, files or code rather than as an app.
+constexpr std::array<const char*, 20> kWebSchemes = {
+    "about", "blob",       "chrome", "data",     "file", "filesystem", "ftp",      "ftps",        "http", "https",
+    "jar",   "javascript", "mailto", "resource", "sftp", "smb",        "vbscript", "view-source", "ws",   "wss",
+};
 
 // The text from start to just before end; empty when end lies before start.
 std::string part(const std::string& s, size_t start, size_t end) { return end > start ? s.substr(start, end - start) : ""; }
@@ -51,7 +58,8 @@ std::optional<PolozkaReklamy> parseEntryLine(const std::string& line) {
 
 ConfigData parseConfigText(const std::string& text) {
     ConfigData d;
-    const auto lines = splitLines(text);
+    // The trailing carriage return of a CR LF file stays with the line's last part.
+    const auto lines = plat::splitLines(text, plat::CarriageReturn::Keep);
     if (lines.size() > 0) d.typZobrazeni = parseNumberLine(lines[0]);
     if (lines.size() > 1) d.pravdepodobnost = parseNumberLine(lines[1]);
     if (lines.size() > 2) {
@@ -72,6 +80,43 @@ bool isPlainScheme(const std::string& s) {
     for (unsigned char c : s)
         if (!(std::isalnum(c) || c == '+' || c == '-' || c == '.') || c > 127) return false;
     return true;
+}
+
+bool isAppScheme(const std::string& s) {
+    if (s.size() > kMaxAppSchemeLength || !isPlainScheme(s)) return false;
+    const std::string lower = lowerCase(s);
+    return std::none_of(kWebSchemes.begin(), kWebSchemes.end(), [&](const char* web) { return lower == web; });
+}
+
+bool isStoreLink(const std::string& link) {
+    if (link.size() > kMaxStoreLinkLength) return false;
+    const auto colon = link.find("://");
+    if (colon == std::string::npos) return false;
+    const std::string scheme = lowerCase(link.substr(0, colon));
+    if (scheme != "http" && scheme != "https") return false;
+    const std::string rest = link.substr(colon + 3);
+    if (rest.empty() || rest[0] == '/') return false;  // a host comes first
+    return std::none_of(rest.begin(), rest.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return isControl(b) || b == ' ' || b == '\\' || b > 127;
+    });
+}
+
+bool hasControlCharacter(const std::string& s) {
+    const bool crlf = !s.empty() && s.back() == '\r';
+    return anyControl(std::string_view(s).substr(0, s.size() - (crlf ? 1 : 0)));
+}
+
+bool isSafePicturePath(const std::string& path) {
+    if (anyControl(path)) return false;
+    size_t start = 0;
+    while (true) {
+        const size_t slash = path.find('/', start);
+        const std::string segment = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (segment == "..") return false;
+        if (slash == std::string::npos) return true;
+        start = slash + 1;
+    }
 }
 
 std::string percentEncodePath(const std::string& path) {

@@ -32,6 +32,17 @@ std::optional<PolozkaReklamy> parseEntryLine(const std::string& line);
 
 // A letter, then letters, digits, "+", "-" or "." (a URL scheme with nothing else in it).
 bool isPlainScheme(const std::string& s);
+// A plain scheme of an app, at most kMaxAppSchemeLength long: never one that opens a page, a
+// file or code (file, javascript, data, http, https and the like), whatever its case.
+inline constexpr size_t kMaxAppSchemeLength = 64;
+bool isAppScheme(const std::string& s);
+// An http or https link with a host and no control character, space or non-ASCII byte.
+inline constexpr size_t kMaxStoreLinkLength = 2048;
+bool isStoreLink(const std::string& link);
+// A control character anywhere but a final carriage return (which a CR LF file leaves).
+bool hasControlCharacter(const std::string& s);
+// A picture's path from the configuration: no ".." segment and no control character.
+bool isSafePicturePath(const std::string& path);
 // Every byte but unreserved ones and "/" as %XX, so a path from outside stays one path.
 std::string percentEncodePath(const std::string& path);
 

@@ -7,23 +7,28 @@
 namespace wordnauts::promo {
 
 namespace {
-std::shared_ptr<reklama> instance;
+std::shared_ptr<Reklama> instance;
 }
 
-reklama* reklamaInstance() { return instance.get(); }
+Reklama* reklamaInstance() { return instance.get(); }
 
 void main() {
+    // What runs that were killed mid-write or mid-download left behind.
+    for (const plat::Dir d : {plat::Dir::Documents, plat::Dir::Caches}) {
+        plat::removeStaleTemporaries(d);
+        plat::removeStaleDownloads(d);
+    }
     const std::string url = plat::launchURL();
     // Another app asking whether this one is installed: send it back to the front.
     if (const auto at = url.find("curlrun"); at != std::string::npos) {
         const std::string caller = url.substr(at + 7);
-        if (isPlainScheme(caller))
+        if (isAppScheme(caller))
             plat::openURL(caller + "://");
         else
-            plat::print("launch URL: \"" + caller + "\" after curlrun is no plain URL scheme; not opened");
+            plat::print("launch URL: " + plat::shownValue(caller, 120) + " after curlrun is no app's URL scheme; not opened");
     }
     pripravSkupiny();
-    instance = std::make_shared<reklama>(kEntryMaxApp);
+    instance = std::make_shared<Reklama>(kEntryMaxApp);
     instance->start();
 }
 

@@ -10,7 +10,7 @@
 
 namespace wordnauts::promo {
 
-class reklama;
+class Reklama;
 
 // Runs once when the program starts: the launch-URL bounce, the display groups, then the
 // promotion instance's flow.
@@ -25,6 +25,6 @@ void reklama1_TridaVseStazeno();
 void spustMain();
 
 // The instance main() created (null before).
-reklama* reklamaInstance();
+Reklama* reklamaInstance();
 
 }  // namespace wordnauts::promo

@@ -1,5 +1,7 @@
 #include "promo/reklama.h"
 
+#include <algorithm>
+
 #include "platform/platform.h"
 #include "promo/entry.h"
 #include "promo/screens.h"
@@ -18,6 +20,9 @@ std::string serverUrl(const std::string& pathUnderPrefix) {
 // Display types by their numbers; none or a fraction matches no number.
 bool isType(const std::optional<double>& t, int n) { return t && *t == n; }
 
+// Text from the server as a console line may show it.
+std::string shown(const std::string& raw) { return plat::shownValue(raw, 120); }
+
 }  // namespace
 
 NetworkSettings& networkSettings() {
@@ -30,13 +35,13 @@ std::string serverHost() {
     return given.empty() ? kDefaultServerHost : given;
 }
 
-reklama::reklama(int maxApp_) : reklamaTable(pouzijFactorySettings()), maxApp(maxApp_) {}
+Reklama::Reklama(int maxApp_) : reklamaTable(pouzijFactorySettings()), maxApp(maxApp_) {}
 
-std::vector<PolozkaReklamy> reklama::pouzijFactorySettings() {
+std::vector<PolozkaReklamy> Reklama::pouzijFactorySettings() {
     return {{kBuiltInItem.address, kBuiltInItem.link, kBuiltInItem.code, kBuiltInItem.name}};
 }
 
-void reklama::start() {
+void Reklama::start() {
     if (!plat::fileExists(kConfigFile, plat::Dir::Documents)) {
         haveConfig = false;
         needRefresh = true;
@@ -47,31 +52,52 @@ void reklama::start() {
         configAge = double(plat::wallClockSeconds()) - stamp;
         needRefresh = configAge > kRefreshInterval;
     }
-    if (needRefresh)
+    if (needRefresh) {
+        checkFor = CheckFor::Config;
         zjistiSit();
-    else
+    } else {
         pouzijConfig();
+    }
 }
 
-void reklama::zjistiSit() {
+bool Reklama::outOfTime() {
+    if (!deadline || std::chrono::steady_clock::now() < *deadline) return false;
+    if (!saidOutOfTime) {
+        saidOutOfTime = true;
+        plat::print("promotion: the downloads took more than " + std::to_string(networkSettings().flowDeadlineMs / 1000) +
+                    " s; going on with what is in hand");
+    }
+    return true;
+}
+
+void Reklama::zjistiSit() {
+    if (!deadline)
+        deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(networkSettings().flowDeadlineMs);
     if (!plat::networkStatusSupported()) {
-        wifiReachable = false;
-        pouzijConfig();
+        networkChecked(false);
         return;
     }
-    std::weak_ptr<reklama> self = weak_from_this();
+    std::weak_ptr<Reklama> self = weak_from_this();
     sitId = plat::addNetworkStatusListener(serverHost(), [self](const plat::NetworkStatus& s) {
         if (auto me = self.lock()) me->sitListener(s);
     });
 }
 
-void reklama::sitListener(const plat::NetworkStatus& status) {
+void Reklama::sitListener(const plat::NetworkStatus& status) {
     if (sitId == 0) return;  // the first report only
     plat::removeNetworkStatusListener(sitId);
     sitId = 0;
     // A connection other than WiFi counts as none: nothing is downloaded then.
-    wifiReachable = status.isReachable && status.isReachableViaWiFi;
-    if (!*wifiReachable) {
+    networkChecked(status.isReachable && status.isReachableViaWiFi);
+}
+
+void Reklama::networkChecked(bool viaWifi) {
+    wifiReachable = viaWifi;
+    if (checkFor == CheckFor::Pictures) {
+        zjistiCoStahovat();
+        return;
+    }
+    if (!viaWifi) {
         pouzijConfig();
         return;
     }
@@ -79,56 +105,58 @@ void reklama::sitListener(const plat::NetworkStatus& status) {
     stahniUniqueConfig();
 }
 
-void reklama::downloadConfig(const std::string& path, void (reklama::*listener)(const plat::DownloadEvent&)) {
+plat::DownloadOptions Reklama::downloadOptions(long long maxBytes, bool failOnHttpError) {
     const NetworkSettings& n = networkSettings();
+    const auto left = deadline ? std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now()).count()
+                               : n.transferTimeoutMs;
     plat::DownloadOptions opts;
-    opts.connectTimeoutMs = n.connectTimeoutMs;
-    opts.totalTimeoutMs = n.transferTimeoutMs;
-    opts.maxBytes = n.configMaxBytes;
-    opts.failOnHttpError = false;  // the body decides, not the status
-    std::weak_ptr<reklama> self = weak_from_this();
-    plat::download(serverUrl(path), kConfigFile, plat::Dir::Documents, [self, listener](const plat::DownloadEvent& ev) {
-        if (auto me = self.lock()) (me.get()->*listener)(ev);
-    }, opts);
+    opts.connectTimeoutMs = std::clamp<long>(long(left), 1, n.connectTimeoutMs);
+    opts.totalTimeoutMs = std::clamp<long>(long(left), 1, n.transferTimeoutMs);
+    opts.lowSpeedBytesPerSecond = n.lowSpeedBytesPerSecond;
+    opts.lowSpeedSeconds = n.lowSpeedSeconds;
+    opts.maxBytes = maxBytes;
+    opts.failOnHttpError = failOnHttpError;
+    return opts;
 }
 
-void reklama::stahniUniqueConfig() {
-    if (downloadTries < kConfigTries) {
-        downloadConfig(std::string(kAppCode) + "/" + kConfigFile, &reklama::uniqueConfigListener);
+void Reklama::stahniUniqueConfig() { stahniConfig(ConfigAddress::Unique); }
+
+void Reklama::stahniDefaultConfig() { stahniConfig(ConfigAddress::Default); }
+
+// Each address gets its tries; then the default address, then the configuration in hand.
+void Reklama::stahniConfig(ConfigAddress address) {
+    if (outOfTime()) {
+        pouzijConfig();
         return;
     }
-    downloadTries = 0;
-    stahniDefaultConfig();
+    if (downloadTries >= kConfigTries) {
+        downloadTries = 0;
+        if (address == ConfigAddress::Unique)
+            stahniDefaultConfig();
+        else
+            pouzijConfig();
+        return;
+    }
+    const std::string path = address == ConfigAddress::Unique ? std::string(kAppCode) + "/" + kConfigFile : kConfigFile;
+    std::weak_ptr<Reklama> self = weak_from_this();
+    // The body decides, not the status.
+    plat::download(serverUrl(path), kConfigFile, plat::Dir::Documents,
+                   [self, address](const plat::DownloadEvent& ev) {
+                       if (auto me = self.lock()) me->configListener(address, ev);
+                   },
+                   downloadOptions(networkSettings().configMaxBytes, false));
 }
 
-void reklama::uniqueConfigListener(const plat::DownloadEvent& ev) {
+void Reklama::configListener(ConfigAddress address, const plat::DownloadEvent& ev) {
     if (ev.isError) {
         ++downloadTries;
-        stahniUniqueConfig();
+        stahniConfig(address);
         return;
     }
-    zkontrolujConfig(true);
+    zkontrolujConfig(address);
 }
 
-void reklama::stahniDefaultConfig() {
-    if (downloadTries < kConfigTries) {
-        downloadConfig(kConfigFile, &reklama::defaultConfigListener);
-        return;
-    }
-    downloadTries = 0;
-    pouzijConfig();
-}
-
-void reklama::defaultConfigListener(const plat::DownloadEvent& ev) {
-    if (ev.isError) {
-        ++downloadTries;
-        stahniDefaultConfig();
-        return;
-    }
-    zkontrolujConfig(false);
-}
-
-void reklama::zkontrolujConfig(bool afterUnique) {
+void Reklama::zkontrolujConfig(ConfigAddress address) {
     const auto text = plat::readAll(kConfigFile, plat::Dir::Documents);
     if (text && text->find("404") == std::string::npos) {
         haveConfig = true;
@@ -137,7 +165,7 @@ void reklama::zkontrolujConfig(bool afterUnique) {
     }
     plat::print("promotion: the configuration answer reads as not found; deleted");
     plat::deleteFile(kConfigFile, plat::Dir::Documents);
-    if (afterUnique) {
+    if (address == ConfigAddress::Unique) {
         downloadTries = 0;
         stahniDefaultConfig();
     } else {
@@ -145,21 +173,21 @@ void reklama::zkontrolujConfig(bool afterUnique) {
     }
 }
 
-void reklama::pouzijConfig() {
+void Reklama::pouzijConfig() {
     if (haveConfig)
         parsujConfig();
     else
         reklama1_TridaZjistiNainstalovane();
 }
 
-void reklama::parsujConfig() {
+void Reklama::parsujConfig() {
     const auto text = plat::readAll(kConfigFile, plat::Dir::Documents);
     ConfigData d = text ? parseConfigText(*text) : ConfigData{};
     reklama1_TridaZapisConfigData(d.typZobrazeni, d.pravdepodobnost, std::move(d.hotAddress), std::move(d.hotLink),
                                   std::move(d.hotCURL), std::move(d.hotName), std::move(d.items));
 }
 
-void reklama::zapisNewData(std::optional<double> typZobrazeni_, std::optional<double> pravdepodobnost_,
+void Reklama::zapisNewData(std::optional<double> typZobrazeni_, std::optional<double> pravdepodobnost_,
                            std::string hotAddress_, std::string hotLink_, std::string hotCURL_, std::string hotName_,
                            std::vector<PolozkaReklamy> reklamaTable_) {
     typZobrazeni = typZobrazeni_;
@@ -172,17 +200,22 @@ void reklama::zapisNewData(std::optional<double> typZobrazeni_, std::optional<do
     zjistiNainstalovane(maxApp);
 }
 
-void reklama::zjistiNainstalovane(int limit) {
-    // The featured code names a file and starts a URL: only a plain scheme may do either.
+void Reklama::zjistiNainstalovane(int limit) {
+    // The featured code names a file and starts a URL: only an app's plain scheme may do either.
     const std::string marker = hotCURL + ".dat";
     if (hotCURL.empty()) {
         hotInstalled = false;
         plat::print("promotion: no featured app code; the installed test is skipped");
-    } else if (!isPlainScheme(hotCURL) || !plat::isPlainFileName(marker)) {
+    } else if (!isAppScheme(hotCURL) || !plat::isPlainFileName(marker)) {
         hotInstalled = false;
-        plat::print("promotion: the featured app code \"" + hotCURL + "\" is no plain URL scheme; the installed test is skipped");
+        plat::print("promotion: the featured app code " + shown(hotCURL) +
+                    " is no app's URL scheme; the installed test is skipped");
     } else if (plat::fileExists(marker, plat::Dir::Documents)) {
         hotInstalled = true;
+    } else if (plat::schemeHandler(hotCURL) == plat::SchemeHandler::None) {
+        // Opening would only start the desktop's helper, which reports success either way.
+        hotInstalled = false;
+        plat::print("promotion: no app on this desktop opens " + shown(hotCURL + "://") + "; the featured app is not installed");
     } else {
         hotInstalled = false;
         plat::writeFile(marker, plat::Dir::Documents, "1");
@@ -197,55 +230,72 @@ void reklama::zjistiNainstalovane(int limit) {
     zjistiCoStahovat();
 }
 
-void reklama::zapisDatum() {
+void Reklama::zapisDatum() {
     plat::writeFile(kStampFile, plat::Dir::Documents, std::to_string(plat::wallClockSeconds()));
 }
 
-void reklama::queueIfMissing(const std::string& cesta, const std::string& jmeno) {
+void Reklama::queueIfMissing(const std::string& cesta, const std::string& jmeno) {
     if (passedOver.count(jmeno)) return;
-    if (!plat::isPlainFileName(jmeno)) {
+    if (!plat::isPlainFileName(jmeno) || hasControlCharacter(jmeno)) {
         passedOver.insert(jmeno);
-        plat::print("promotion: picture name \"" + jmeno + "\" is no plain file name; passed over");
+        plat::print("promotion: picture name " + shown(jmeno) + " is no plain file name; passed over");
+        return;
+    }
+    if (!isSafePicturePath(cesta)) {
+        passedOver.insert(jmeno);
+        plat::print("promotion: picture path " + shown(cesta) + " of " + shown(jmeno) + " is unsafe; passed over");
         return;
     }
     if (!plat::fileExists(jmeno, plat::Dir::Caches)) downloadQueue.push_back({cesta, jmeno});
 }
 
-void reklama::zjistiCoStahovat() {
+void Reklama::zjistiCoStahovat() {
     downloadQueue.clear();
     if (isType(typZobrazeni, 1) || isType(typZobrazeni, 3)) queueIfMissing(hotAddress, hotName);
     for (const auto& item : reklamaTable) queueIfMissing(item.itemAddress, item.itemName);
-    if (!downloadQueue.empty()) {
-        pictureTries = 0;
-        stahniPolozku();
+    if (downloadQueue.empty()) {
+        chooseScreen();
         return;
     }
-    chooseScreen();
+    if (!wifiReachable) {  // no network check in this run yet: pictures wait for one too
+        checkFor = CheckFor::Pictures;
+        zjistiSit();
+        return;
+    }
+    if (!*wifiReachable) {
+        plat::print("promotion: no WiFi; " + std::to_string(downloadQueue.size()) +
+                    " pictures not fetched, showing what is cached");
+        downloadQueue.clear();
+        chooseScreen();
+        return;
+    }
+    pictureTries = 0;
+    stahniPolozku();
 }
 
-void reklama::stahniPolozku() {
+void Reklama::stahniPolozku() {
+    if (outOfTime()) {
+        downloadQueue.clear();
+        chooseScreen();
+        return;
+    }
     const PolozkaFronty& first = downloadQueue.front();
-    const NetworkSettings& n = networkSettings();
-    plat::DownloadOptions opts;
-    opts.connectTimeoutMs = n.connectTimeoutMs;
-    opts.totalTimeoutMs = n.transferTimeoutMs;
-    opts.maxBytes = n.pictureMaxBytes;
-    opts.failOnHttpError = true;  // an error page is no picture: it must not count as cached
-    std::weak_ptr<reklama> self = weak_from_this();
+    std::weak_ptr<Reklama> self = weak_from_this();
+    // An error page is no picture: it must not count as cached.
     plat::download(serverUrl(percentEncodePath(first.cesta)), first.jmeno, plat::Dir::Caches,
                    [self](const plat::DownloadEvent& ev) {
                        if (auto me = self.lock()) me->polozkaListener(ev);
                    },
-                   opts);
+                   downloadOptions(networkSettings().pictureMaxBytes, true));
 }
 
-void reklama::polozkaListener(const plat::DownloadEvent& ev) {
+void Reklama::polozkaListener(const plat::DownloadEvent& ev) {
     if (ev.isError && ++pictureTries < kPictureTries) {
         stahniPolozku();
         return;
     }
     if (ev.isError) {
-        plat::print("promotion: picture \"" + downloadQueue.front().jmeno + "\" failed " +
+        plat::print("promotion: picture " + shown(downloadQueue.front().jmeno) + " failed " +
                     std::to_string(kPictureTries) + " times; passed over");
         passedOver.insert(downloadQueue.front().jmeno);
     }
@@ -257,7 +307,7 @@ void reklama::polozkaListener(const plat::DownloadEvent& ev) {
         reklama1_TridaVseStazeno();
 }
 
-void reklama::chooseScreen() {
+void Reklama::chooseScreen() {
     const bool tablet = plat::deviceModel() == "iPad";
     if (!tablet) {
         if (isType(typZobrazeni, 0))

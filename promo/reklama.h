@@ -2,6 +2,7 @@
 // app, the pictures in the caches directory and the choice of screen.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/files.h"
 #include "platform/net.h"
 #include "promo/config.h"
 #include "promo/config_file.h"
@@ -22,11 +24,18 @@ struct PolozkaFronty {
     std::string jmeno;  // file name in the caches directory
 };
 
-// Limits of the downloads. Tests make the timeouts short.
+// Limits of the downloads. Tests make the times short.
 struct NetworkSettings {
     long connectTimeoutMs = 10000;
     long transferTimeoutMs = 30000;
-    long long configMaxBytes = 256 * 1024;
+    // The network check, the configuration and the pictures together: past it the run goes on
+    // with what is in hand.
+    long flowDeadlineMs = 30000;
+    // A transfer below this speed for this long has stalled.
+    long lowSpeedBytesPerSecond = 512;
+    long lowSpeedSeconds = 5;
+    // The configuration is read as a stored file: it is downloaded under the same cap.
+    long long configMaxBytes = plat::kStoredFileCap;
     long long pictureMaxBytes = 8LL * 1024 * 1024;
 };
 NetworkSettings& networkSettings();
@@ -34,10 +43,10 @@ NetworkSettings& networkSettings();
 // The promotion server, HOST or HOST:PORT: --server, else the built-in one.
 std::string serverHost();
 
-class reklama : public std::enable_shared_from_this<reklama> {
+class Reklama : public std::enable_shared_from_this<Reklama> {
 public:
     // new(maxApp)
-    explicit reklama(int maxApp = kDefaultMaxApp);
+    explicit Reklama(int maxApp = kDefaultMaxApp);
 
     void start();
     void zapisNewData(std::optional<double> typZobrazeni, std::optional<double> pravdepodobnost,
@@ -62,18 +71,25 @@ public:
     bool haveConfig = false;
 
 private:
+    enum class ConfigAddress { Unique, Default };
+    // What the network check was run for.
+    enum class CheckFor { Config, Pictures };
+
     void zjistiSit();
     void sitListener(const plat::NetworkStatus& status);
-    void uniqueConfigListener(const plat::DownloadEvent& ev);
-    void defaultConfigListener(const plat::DownloadEvent& ev);
-    void zkontrolujConfig(bool afterUnique);
+    void networkChecked(bool viaWifi);
+    void stahniConfig(ConfigAddress address);
+    void configListener(ConfigAddress address, const plat::DownloadEvent& ev);
+    void zkontrolujConfig(ConfigAddress address);
     void pouzijConfig();
     void zapisDatum();
     void polozkaListener(const plat::DownloadEvent& ev);
     void chooseScreen();
-    // Queues jmeno unless it is cached, passed over, or no plain file name.
+    // Queues jmeno unless it is cached, passed over, or its name or path is unsafe.
     void queueIfMissing(const std::string& cesta, const std::string& jmeno);
-    void downloadConfig(const std::string& path, void (reklama::*listener)(const plat::DownloadEvent&));
+    plat::DownloadOptions downloadOptions(long long maxBytes, bool failOnHttpError);
+    // The flow's deadline runs from its first network check; true (and said once) once it passed.
+    bool outOfTime();
 
     double configAge = 0;
     bool needRefresh = false;
@@ -81,6 +97,9 @@ private:
     int downloadTries = 0;
     std::deque<PolozkaFronty> downloadQueue;
     plat::ListenerId sitId = 0;
+    CheckFor checkFor = CheckFor::Config;
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    bool saidOutOfTime = false;
     int pictureTries = 0;              // failed requests of the queue's first entry
     std::set<std::string> passedOver;  // pictures given up on in this run
 };

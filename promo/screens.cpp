@@ -66,7 +66,7 @@ struct Screens {
     plat::TimerRef moreTimer;
     std::string featuredLink;  // the featured picture's link
     bool configFlag = false;   // the first argument, handed on to the grid after "next"
-    std::set<const plat::DisplayObject*> marked;
+    std::set<const plat::DisplayObject*> marked;  // the featured picture, while pressed
 };
 Screens& s() {
     static Screens st;
@@ -85,18 +85,22 @@ std::shared_ptr<plat::FrameAnim> tile(const std::string& frame1, double w1, doub
     return t;
 }
 
-// The shared frames and marks of every tile; true on the "ended" of a marked tile.
+// The shared frames of every tile. A pressed tile holds the touch, so it sees the touch end
+// wherever the finger is lifted; true only when it ends over the tile.
 bool pressAndRelease(plat::TouchEvent& e) {
-    auto* t = dynamic_cast<plat::FrameAnim*>(e.target.get());
+    auto t = std::dynamic_pointer_cast<plat::FrameAnim>(e.target);
     if (!t) return false;
     if (e.phase == plat::Phase::Began) {
-        s().marked.insert(t);
+        plat::setFocus(t);
         t->showFrame(2);
         return false;
     }
-    if ((e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled) && s().marked.erase(t)) {
+    if ((e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled) && plat::focus() == t) {
+        plat::setFocus(nullptr);
         t->showFrame(1);
-        return e.phase == plat::Phase::Ended;
+        if (e.phase != plat::Phase::Ended || !t->isVisible) return false;  // the page may have turned meanwhile
+        const plat::Bounds b = t->contentBounds();
+        return b.xMin <= e.x && e.x < b.xMax && b.yMin <= e.y && e.y < b.yMax;
     }
     return false;
 }
@@ -126,15 +130,17 @@ void pripravSkupiny() {
 
 void reklama1_vytvorMoreGames(bool haveConfig, bool featured) {
     s().configFlag = haveConfig;
-    reklama* r = reklamaInstance();
+    Reklama* r = reklamaInstance();
     if (featured) {
         plat::newImage(s().featuredBack, "moreBack.png", kStageW, kStageH);
         // Without its picture the screen still leads on: the background takes its place.
         std::string picture = "moreBack.png";
-        if (plat::isPlainFileName(r->hotName) && plat::pictureReadable(plat::cachesPicture(r->hotName)))
+        if (plat::isPlainFileName(r->hotName) && !hasControlCharacter(r->hotName) &&
+            plat::pictureReadable(plat::cachesPicture(r->hotName)))
             picture = plat::cachesPicture(r->hotName);
         else
-            plat::print("promotion: featured picture \"" + r->hotName + "\" is missing or unreadable; showing moreBack.png");
+            plat::print("promotion: featured picture " + plat::shownValue(r->hotName, 120) +
+                        " is missing or unreadable; showing moreBack.png");
         auto pic = plat::newImage(s().featuredPicture, picture, kStageW, kStageH);
         pic->setReferencePoint(plat::RefPoint::Center);
         pic->x = kStageW / 2;
@@ -166,10 +172,15 @@ bool reklama1_ItemTouch(plat::TouchEvent& e) {
     if ((e.phase != plat::Phase::Ended && e.phase != plat::Phase::Cancelled) || !s().marked.erase(target)) return true;
     if (e.phase != plat::Phase::Ended) return true;
     if (754 < e.x && e.x < 1006 && 612 < e.y && e.y < 757) {
-        plat::openURL(s().featuredLink);
+        // The link comes from the server: only a store page may open, never a file or a script.
+        if (isStoreLink(s().featuredLink))
+            plat::openURL(s().featuredLink);
+        else
+            plat::print("promotion: the featured link " + plat::shownValue(s().featuredLink, 120) +
+                        " is no http or https link; not opened");
     } else if (606 < e.x && e.x < 741 && 665 < e.y && e.y < 739) {  // "next"
         reklama1_uklidHot();
-        const reklama* r = reklamaInstance();
+        const Reklama* r = reklamaInstance();
         if (r->typZobrazeni && *r->typZobrazeni == 3)
             reklama1_vytvorMoreGames(s().configFlag, false);
         else

@@ -183,7 +183,7 @@ StoredFile readStored(const std::string& name, Dir d) {
     return {StoredFile::State::Read, std::move(text)};
 }
 
-std::vector<std::string> splitLines(std::string_view text) {
+std::vector<std::string> splitLines(std::string_view text, CarriageReturn cr) {
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < text.size()) {
@@ -192,7 +192,7 @@ std::vector<std::string> splitLines(std::string_view text) {
             lines.emplace_back(text.substr(start));
             break;
         }
-        size_t end = lf > start && text[lf - 1] == '\r' ? lf - 1 : lf;
+        size_t end = cr == CarriageReturn::Drop && lf > start && text[lf - 1] == '\r' ? lf - 1 : lf;
         lines.emplace_back(text.substr(start, end - start));
         start = lf + 1;
     }

@@ -10,11 +10,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <signal.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <condition_variable>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -114,6 +118,23 @@ Workers& workers() {
 
 // ---- download ----
 
+// A download's temporary file is its target's name, this mark, the pid of the run and a
+// serial: "pic.png.part-1234-7".
+constexpr std::string_view kPartMark = ".part-";
+
+// The pid in the name of a download's temporary file, or 0 when the name is none.
+pid_t pidOfTemporary(const std::string& name) {
+    const auto mark = name.rfind(kPartMark);
+    if (mark == std::string::npos || mark == 0) return 0;
+    const std::string rest = name.substr(mark + kPartMark.size());
+    const auto dash = rest.find('-');
+    if (dash == std::string::npos || dash == 0 || dash > 9 || dash + 1 == rest.size() || rest.size() - dash > 11)
+        return 0;
+    if (rest.find_first_not_of("0123456789-") != std::string::npos || rest.find('-', dash + 1) != std::string::npos)
+        return 0;
+    return pid_t(std::stol(rest.substr(0, dash)));
+}
+
 struct Transfer {
     std::FILE* out = nullptr;
     long long bytes = 0;
@@ -138,7 +159,7 @@ DownloadEvent fetch(const std::string& url, const std::string& target, const Dow
     DownloadEvent ev;
     ev.file = target;
     static std::atomic<unsigned> serial{0};
-    std::string temp = target + ".part" + std::to_string(++serial);
+    std::string temp = target + std::string(kPartMark) + std::to_string(::getpid()) + "-" + std::to_string(++serial);
     Transfer t;
     t.maxBytes = opts.maxBytes;
     t.out = std::fopen(temp.c_str(), "wb");
@@ -150,25 +171,44 @@ DownloadEvent fetch(const std::string& url, const std::string& target, const Dow
     CURL* curl = curl_easy_init();
     char errbuf[CURL_ERROR_SIZE] = {};
     CURLcode rc = CURLE_FAILED_INIT;
+    bool redirected = false;
+    std::string redirectTo;
     if (curl) {
         curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
         curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        // A redirect could lead to any host, port or scheme: none is followed.
+        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
         if (opts.failOnHttpError) curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, opts.connectTimeoutMs);
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, opts.totalTimeoutMs);
+        // 0 would mean no limit at all.
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::max(1L, opts.connectTimeoutMs));
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::max(1L, opts.totalTimeoutMs));
+        if (opts.lowSpeedBytesPerSecond > 0 && opts.lowSpeedSeconds > 0) {
+            curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, opts.lowSpeedBytesPerSecond);
+            curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, opts.lowSpeedSeconds);
+        }
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
         rc = curl_easy_perform(curl);
+        if (rc == CURLE_OK) {
+            long status = 0;
+            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+            if (status >= 300 && status < 400) {
+                redirected = true;
+                const char* to = nullptr;
+                curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &to);
+                redirectTo = to ? to : "";
+            }
+        }
         curl_easy_cleanup(curl);
     }
     bool flushed = std::fflush(t.out) == 0 && ::fsync(::fileno(t.out)) == 0;
     bool closed = std::fclose(t.out) == 0;
-    if (rc == CURLE_OK && flushed && closed && std::rename(temp.c_str(), target.c_str()) == 0)
+    if (rc == CURLE_OK && !redirected && flushed && closed && std::rename(temp.c_str(), target.c_str()) == 0)
         return ev;
     std::remove(temp.c_str());
     ev.isError = true;
@@ -176,6 +216,8 @@ DownloadEvent fetch(const std::string& url, const std::string& target, const Dow
         ev.message = "download larger than " + std::to_string(opts.maxBytes) + " bytes";
     else if (rc != CURLE_OK)
         ev.message = errbuf[0] ? errbuf : curl_easy_strerror(rc);
+    else if (redirected)
+        ev.message = "a redirect (to " + shownValue(redirectTo, 200) + ") is not followed";
     else
         ev.message = "cannot store " + target;
     return ev;
@@ -254,10 +296,28 @@ void download(const std::string& url, const std::string& name, Dir dir,
         DownloadEvent ev = fetch(url, target, opts);
         finishWork(epoch, [onDone, ev, epoch] {
             if (epoch != gEpoch) return;  // started before a reset: its listener is gone
-            if (ev.isError) print("download of " + ev.file + " failed: " + ev.message);
+            if (ev.isError) print("download of " + shownValue(ev.file, 300) + " failed: " + shownValue(ev.message, 300));
             if (onDone) onDone(ev);
         });
     });
+}
+
+void removeStaleDownloads(Dir d) {
+    if (d == Dir::Assets) return;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(dirPath(d), ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const pid_t pid = pidOfTemporary(name);
+        if (pid <= 0) continue;
+        std::error_code kindEc;
+        if (!fs::is_regular_file(it->symlink_status(kindEc))) continue;
+        // This run has not begun a download yet; another run still alive may be mid-transfer.
+        const bool alive = pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM);
+        if (alive) continue;
+        if (::unlink(it->path().c_str()) == 0)
+            print("net: removed " + shownValue(name, 300) + ", left by a run that ended mid-download");
+    }
 }
 
 bool networkStatusSupported() { return !options().noNetworkStatus; }

@@ -118,7 +118,7 @@ TEST_F(PromoBadServer, AFeaturedCodeThatIsNoPlainSchemeIsNotTested) {
         EXPECT_EQ("tablet grid", screen());
         EXPECT_EQ((std::vector<std::string>{"config.dat", "datum.dat"}), names("documents"));  // no marker
         for (const auto& url : opened()) EXPECT_EQ(std::string::npos, url.find("curlrun")) << url;
-        EXPECT_EQ(1u, consoleWith("is no plain URL scheme; the installed test is skipped").size());
+        EXPECT_EQ(1u, consoleWith("is no app's URL scheme; the installed test is skipped").size());
         expectOutsideUntouched();
     }
 }

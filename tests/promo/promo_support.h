@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -83,12 +85,55 @@ protected:
         // Short limits, so a server that never answers costs little time.
         wordnauts::promo::networkSettings().connectTimeoutMs = 400;
         wordnauts::promo::networkSettings().transferTimeoutMs = 400;
+        // The desktop's handler query is ours: the machine's own desktop decides nothing.
+        std::filesystem::create_directories(root / "bin");
+        const char* path = std::getenv("PATH");
+        savedPath = path ? path : "";
+        ::setenv("PATH", ((root / "bin").string() + ":" + savedPath).c_str(), 1);
+        fakeDesktop({"hotapp"});
     }
     void TearDown() override {
         h.reset();
+        ::setenv("PATH", savedPath.c_str(), 1);
         wordnauts::promo::networkSettings() = savedSettings;
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
+    }
+
+    std::string savedPath;
+
+    // A desktop whose handler query (xdg-mime, first on PATH) names an app for each of these
+    // schemes and logs the arguments of every call.
+    void fakeDesktop(const std::vector<std::string>& handlers) {
+        std::ofstream list(root / "bin" / "handlers");
+        for (const auto& h : handlers) list << h << "\n";
+        desktopQuery("[ \"$1\" = query ] && [ \"$2\" = default ] || exit 1\n"
+                     "scheme=${3#x-scheme-handler/}\n"
+                     "if grep -qxF -- \"$scheme\" \"$dir/handlers\"; then echo \"$scheme-app.desktop\"; fi\n"
+                     "exit 0\n");
+    }
+    // The query's script after the line that logs its call; empty: no query on PATH at all.
+    void desktopQuery(const std::string& body) {
+        const auto script = root / "bin" / "xdg-mime";
+        std::filesystem::remove(script);
+        if (body.empty()) return;
+        std::ofstream(script) << "#!/bin/sh\ndir=$(dirname \"$0\")\n"
+                              << "{ for a in \"$@\"; do printf '%s\\n' \"$a\"; done; echo --; } >> \"$dir/calls\"\n"
+                              << body;
+        ::chmod(script.c_str(), 0755);
+    }
+    // The arguments of each call of the desktop's query so far.
+    std::vector<std::vector<std::string>> desktopCalls() const {
+        std::vector<std::vector<std::string>> calls(1);
+        std::ifstream in(root / "bin" / "calls");
+        for (std::string line; std::getline(in, line);) {
+            if (line == "--")
+                calls.emplace_back();
+            else
+                calls.back().push_back(line);
+        }
+        calls.pop_back();
+        return calls;
     }
 
     std::string docs() const { return (root / "documents").string(); }

@@ -100,25 +100,37 @@ void TinyServer::serve() {
         }
         ++requests_;
         const Answer a = answerFor(path);
-        if (a.mode == Mode::Stall) {
-            // Holds the connection until the client closes it or the server stops.
+        // Holds the connection until the client closes it or the server stops.
+        auto hold = [&] {
             while (!stop_) {
                 pollfd p{c, POLLIN, 0};
                 if (::poll(&p, 1, 20) == 1 && ::recv(c, buf, sizeof buf, 0) <= 0) break;
             }
+        };
+        if (a.mode == Mode::Stall) {
+            hold();
         } else {
             const size_t announced = a.mode == Mode::DropMidBody ? a.body.size() * 4 : a.body.size();
-            std::string all = "HTTP/1.1 " + std::to_string(a.status) + (a.status < 400 ? " OK" : " Error") +
-                              "\r\nContent-Length: " + std::to_string(announced) + "\r\nConnection: close\r\n\r\n" +
-                              a.body;
+            std::string head = "HTTP/1.1 " + std::to_string(a.status) + (a.status < 400 ? " OK" : " Error") +
+                               "\r\nContent-Length: " + std::to_string(announced) + "\r\n" +
+                               (a.location.empty() ? "" : "Location: " + a.location + "\r\n") +
+                               "Connection: close\r\n\r\n";
+            const std::string all = a.mode == Mode::HeadersThenStall ? head : head + a.body;
+            const size_t step = a.mode == Mode::Trickle ? 1 : all.size();
             const char* p = all.data();
             size_t left = all.size();
             while (left > 0 && !stop_) {
-                ssize_t n = ::send(c, p, left, MSG_NOSIGNAL);
+                ssize_t n = ::send(c, p, std::min(left, step), MSG_NOSIGNAL);
                 if (n <= 0) break;  // the client gave up
                 p += n;
                 left -= size_t(n);
+                if (a.mode == Mode::Trickle && left > 0) {
+                    pollfd q{c, POLLIN, 0};
+                    // The client closing its end ends the trickle too.
+                    if (::poll(&q, 1, a.trickleMs) == 1 && ::recv(c, buf, sizeof buf, 0) <= 0) break;
+                }
             }
+            if (a.mode == Mode::HeadersThenStall) hold();
         }
         ::close(c);
     }

@@ -17,11 +17,15 @@ public:
         Full,         // status line, headers and the whole body
         DropMidBody,  // announces four times the body, sends the body, closes
         Stall,        // reads the request and never answers (until the client gives up)
+        HeadersThenStall,  // status line and headers, then nothing more
+        Trickle,           // the whole answer, one byte every trickleMs
     };
     struct Answer {
         Mode mode = Mode::Full;
         std::string body;
         int status = 200;
+        std::string location;  // sent as a Location header when not empty
+        int trickleMs = 100;
     };
 
     // Every path gets the same answer.

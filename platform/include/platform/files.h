@@ -28,9 +28,10 @@ struct StoredFile {
     std::string text;  // the bytes, when Read
 };
 StoredFile readStored(const std::string& name, Dir d);
-// Lines of a text: a line feed ends a line, and so does a carriage return before it; a final
-// line without one is still a line.
-std::vector<std::string> splitLines(std::string_view text);
+// Lines of a text: a line feed ends a line, and so does a carriage return before it unless
+// asked to keep it; a final line without one is still a line.
+enum class CarriageReturn { Drop, Keep };
+std::vector<std::string> splitLines(std::string_view text, CarriageReturn cr = CarriageReturn::Drop);
 
 // The text of a file that is Read; nothing for any other state.
 std::optional<std::vector<std::string>> readLines(const std::string& name, Dir d);

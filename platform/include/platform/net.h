@@ -19,12 +19,19 @@ struct DownloadOptions {
     long totalTimeoutMs = 60000;
     long long maxBytes = 20LL * 1024 * 1024;  // a longer body is a failed transfer
     bool failOnHttpError = false;             // false: any status, the body decides
+    // A transfer slower than this many bytes a second for that many seconds has stalled.
+    long lowSpeedBytesPerSecond = 64;
+    long lowSpeedSeconds = 10;
 };
 // GET url into name in dir; the body lands only when the transfer completed, through a
 // temporary file in dir that replaces the old file; a failed transfer leaves the old file.
+// No redirect is followed: an answer with a 3xx status is a failed transfer.
 // Headless runs: the virtual clock waits while a download or network check is in flight.
 void download(const std::string& url, const std::string& name, Dir dir,
               std::function<void(const DownloadEvent&)> onDone, DownloadOptions opts = {});
+// Removes the temporary files of downloads that runs which ended mid-transfer left in a
+// folder. Call at start-up, before the first download of the run.
+void removeStaleDownloads(Dir d);
 
 // host is "name" or "name:port" (port 80 when none is given); reachable means a connection
 // to that port was accepted.

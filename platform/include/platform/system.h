@@ -9,6 +9,11 @@
 namespace plat {
 
 bool openURL(const std::string& url);  // never through a shell; true when it opened
+// Whether the desktop names an app for a URL scheme. On Linux the desktop's own query
+// (xdg-mime, found on PATH, run without a shell) answers; elsewhere the answer is Unknown and
+// only opening a URL tells. A scheme that is no plain scheme has no handler.
+enum class SchemeHandler { Unknown, None, Named };
+SchemeHandler schemeHandler(const std::string& scheme);
 std::string launchURL();
 std::string deviceModel();
 std::string environmentName();  // "device" with SDL, "simulator" headless
