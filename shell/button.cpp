@@ -6,6 +6,13 @@ namespace wordnauts {
 
 namespace {
 constexpr double kBackX = 911, kBackY = 0, kBackW = 112, kBackH = 104;
+
+// The pressed look and the mark (and the touch, when held) given up without the action.
+void zrusBezAkce(plat::TouchEvent& e, Oznaceni& oznaceni) {
+    oznaceni.zrus(e.target);
+    if (plat::focus() == e.target) plat::setFocus(nullptr);
+    if (auto b = std::dynamic_pointer_cast<plat::FrameAnim>(e.target)) b->showFrame(1);
+}
 }  // namespace
 
 bool oznaceniTouch(plat::TouchEvent& e, Oznaceni& oznaceni, const std::function<void()>& action) {
@@ -28,6 +35,27 @@ bool tlacitkoTouch(plat::TouchEvent& e, Oznaceni& oznaceni, const char* sound,
                oznaceni.zrus(e.target)) {
         if (button) button->showFrame(1);
         if (e.phase == plat::Phase::Ended) {
+            if (sound) spustVolnyZvuk(sound);
+            if (action) action();
+        }
+    }
+    return true;
+}
+
+bool heldButtonTouch(plat::TouchEvent& e, Oznaceni& oznaceni, const char* sound,
+                     const std::function<void()>& action) {
+    auto button = std::dynamic_pointer_cast<plat::FrameAnim>(e.target);
+    if (e.phase == plat::Phase::Began) {
+        oznaceni.oznac(e.target);
+        plat::setFocus(e.target);
+        if (button) button->showFrame(2);
+    } else if ((e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled) &&
+               oznaceni.zrus(e.target)) {
+        if (plat::focus() == e.target) plat::setFocus(nullptr);
+        if (button) button->showFrame(1);
+        const auto b = e.target->contentBounds();
+        const bool over = e.x >= b.xMin && e.x <= b.xMax && e.y >= b.yMin && e.y <= b.yMax;
+        if (e.phase == plat::Phase::Ended && over) {
             if (sound) spustVolnyZvuk(sound);
             if (action) action();
         }
@@ -63,8 +91,16 @@ std::shared_ptr<plat::FrameAnim> newButton(const plat::GroupPtr& parent, const B
     return newButton(parent, look,
                      [marks, action = std::move(action), options = std::move(options)](
                          plat::TouchEvent& e) {
-                         if (options.locked && options.locked()) return false;
-                         return tlacitkoTouch(e, *marks, options.click, action);
+                         if (options.locked && options.locked()) {
+                             // Pressed before the lock came on: its touch ends without acting.
+                             if (!marks->oznaceno(e.target)) return false;
+                             if (e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled)
+                                 zrusBezAkce(e, *marks);
+                             return true;
+                         }
+                         return options.holdsTouch
+                                    ? heldButtonTouch(e, *marks, options.click, action)
+                                    : tlacitkoTouch(e, *marks, options.click, action);
                      });
 }
 
@@ -75,7 +111,8 @@ ButtonLook backButtonLook() {
 std::shared_ptr<plat::FrameAnim> newBackButton(const plat::GroupPtr& parent,
                                                std::function<void()> action,
                                                std::function<bool()> locked) {
-    return newButton(parent, backButtonLook(), std::move(action), {.locked = std::move(locked)});
+    return newButton(parent, backButtonLook(), std::move(action),
+                     {.locked = std::move(locked), .holdsTouch = true});
 }
 
 std::shared_ptr<plat::FrameAnim> newBackButton(const plat::GroupPtr& parent,

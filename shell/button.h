@@ -1,7 +1,9 @@
 // The one two-frame button of every screen and game: frame 1 normal, frame 2 pressed, each
 // frame its own size. "began" marks the button and shows frame 2; "ended" or "cancelled"
-// while marked shows frame 1 and clears the mark; only "ended" plays the click and acts. The
-// button takes no touch focus, so a finger lifted elsewhere does nothing and frame 2 stays.
+// while marked shows frame 1 and clears the mark; only "ended" plays the click and acts. A
+// menu button takes no touch focus, so a finger lifted elsewhere does nothing and frame 2
+// stays. The back buttons and a game's repeat button hold the touch instead (heldButtonTouch):
+// wherever the finger is lifted they show frame 1 again, and act only when it is lifted on them.
 #pragma once
 
 #include <functional>
@@ -46,6 +48,11 @@ private:
 // button. Returns true.
 bool tlacitkoTouch(plat::TouchEvent& e, Oznaceni& oznaceni, const char* sound,
                    const std::function<void()>& action);
+// The same pattern holding the platform's touch focus from "began" to the end of the touch:
+// frame 1 again however and wherever the touch ends; the click and the action only on an
+// "ended" over the button's own drawn box.
+bool heldButtonTouch(plat::TouchEvent& e, Oznaceni& oznaceni, const char* sound,
+                     const std::function<void()>& action);
 // The mark alone, for targets without frames: action on "ended" after a marked "began".
 bool oznaceniTouch(plat::TouchEvent& e, Oznaceni& oznaceni, const std::function<void()>& action);
 
@@ -57,6 +64,8 @@ struct ButtonOptions {
     const char* click = "button.mp3";  // null: silent
     // While it holds, the button lets every touch through and does nothing.
     std::function<bool()> locked;
+    // The button holds the touch from "began" to its end (heldButtonTouch).
+    bool holdsTouch = false;
 };
 
 // A button in parent whose touch listener is the screen's own handler (which runs the
@@ -67,7 +76,8 @@ std::shared_ptr<plat::FrameAnim> newButton(const plat::GroupPtr& parent, const B
 std::shared_ptr<plat::FrameAnim> newButton(const plat::GroupPtr& parent, const ButtonLook& look,
                                            std::function<void()> action, ButtonOptions options = {});
 
-// The back button "settBack1.png"/"settBack2.png" (112 x 104) at (911, 0), not scaled.
+// The back button "settBack1.png"/"settBack2.png" (112 x 104) at (911, 0), not scaled; it
+// holds the touch. A handler given to it runs the pattern with heldButtonTouch.
 ButtonLook backButtonLook();
 std::shared_ptr<plat::FrameAnim> newBackButton(const plat::GroupPtr& parent,
                                                std::function<void()> action,

@@ -101,30 +101,48 @@ plat::AudioCallback ScreenLife::soundDone(std::function<void()> cb) const {
     });
 }
 
+void BackKey::listen(State& s, std::function<bool(const plat::KeyEvent&)> fn, bool acting) {
+    if (s.id != 0) plat::removeKeyListener(s.id);
+    s.id = plat::addKeyListener(std::move(fn));
+    s.acting = acting;
+}
+
+void BackKey::hold() {
+    if (backTimer) plat::timerCancel(backTimer);
+    backTimer.reset();
+    listen(*state_, [](const plat::KeyEvent& k) { return jeZpet(k); }, false);
+}
+
 void BackKey::arm(std::function<void()> onBack, std::function<bool()> ignoreWhile) {
-    disarm();
-    auto listener = listener_;
-    backTimer = plat::timerStart(kBackKeyDelayMs, [listener, onBack = std::move(onBack),
+    hold();
+    // A timer that somehow outlives a disarm finds the key no longer held and does nothing.
+    std::weak_ptr<State> weak = state_;
+    backTimer = plat::timerStart(kBackKeyDelayMs, [weak, onBack = std::move(onBack),
                                                    ignoreWhile = std::move(ignoreWhile)](
                                                       const plat::TimerEvent&) {
-        if (*listener != 0) plat::removeKeyListener(*listener);
-        *listener = plat::addKeyListener([listener, onBack, ignoreWhile](const plat::KeyEvent& k) {
-            if (!jeZpet(k)) return false;
-            // A locked key does nothing; reporting it unhandled would let the platform close the app.
-            if (ignoreWhile && ignoreWhile()) return true;
-            plat::removeKeyListener(*listener);
-            *listener = 0;
-            onBack();
-            return true;
-        });
+        auto state = weak.lock();
+        if (!state || state->id == 0 || state->acting) return;
+        listen(*state, [weak, onBack, ignoreWhile](const plat::KeyEvent& k) {
+                   if (!jeZpet(k)) return false;
+                   // A locked key does nothing; reporting it unhandled would let the platform
+                   // close the app.
+                   if (ignoreWhile && ignoreWhile()) return true;
+                   if (auto s = weak.lock()) {
+                       plat::removeKeyListener(s->id);
+                       *s = {};
+                   }
+                   onBack();
+                   return true;
+               },
+               true);
     });
 }
 
 void BackKey::disarm() {
     if (backTimer) plat::timerCancel(backTimer);
     backTimer.reset();
-    if (*listener_ != 0) plat::removeKeyListener(*listener_);
-    *listener_ = 0;
+    if (state_->id != 0) plat::removeKeyListener(state_->id);
+    *state_ = {};
 }
 
 void vyprazdni(const plat::GroupPtr& group) {

@@ -74,16 +74,26 @@ private:
 // The back key armed one second after a screen opens. arm() sets backTimer to a one-shot
 // 1000 ms timer that registers the key listener; the listener acts only on "back" "up" (and
 // not while ignoreWhile() holds): it removes itself, calls onBack and reports the key handled.
-// Any other key or phase goes to the platform. disarm() belongs in the screen's clean-up: it
-// cancels backTimer and removes the listener.
+// Any other key or phase goes to the platform. Until the timer fires the key is held: "back"
+// "up" does nothing and is reported handled, so a child's early press never closes the app.
+// hold() alone keeps the key so while a screen has no back of its own yet (or any more).
+// disarm() belongs in the screen's clean-up: it cancels backTimer and removes the listener.
 class BackKey {
 public:
     void arm(std::function<void()> onBack, std::function<bool()> ignoreWhile = {});
+    void hold();
     void disarm();
-    bool listening() const { return *listener_ != 0; }
+    // The acting listener is registered (not merely holding the key).
+    bool listening() const { return state_->id != 0 && state_->acting; }
+    bool holding() const { return state_->id != 0 && !state_->acting; }
 
 private:
-    std::shared_ptr<plat::ListenerId> listener_ = std::make_shared<plat::ListenerId>(0);
+    struct State {
+        plat::ListenerId id = 0;
+        bool acting = false;
+    };
+    static void listen(State& s, std::function<bool(const plat::KeyEvent&)> fn, bool acting);
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 // Empties a group from its last child to its first.

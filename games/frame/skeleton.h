@@ -64,6 +64,10 @@ public:
     // backTimer: 1000 ms, then the hardware back key takes the back path (game 5 not while
     // zakaz holds).
     void armBackKey();
+    // The back key held (an early press does nothing) while the game shows a picture of its
+    // own before its start or after its clean-up; released just before the next screen.
+    void holdBackKey() { backKey_.hold(); }
+    void releaseBackKey() { backKey_.disarm(); }
 
     // ---- leaving ----
     void back();

@@ -60,6 +60,7 @@ void spustHru2() {
     hra2Game.begin();
     hra2 = {};
     vlozPreloader();
+    hra2Game.holdBackKey();
     hra2Game.life().timer(kPreloaderMs, spustHru2_1);
 }
 
@@ -96,6 +97,7 @@ void uklidHru2() {
 
 void hra2Odchod() {
     uklidHru2();
+    hra2Game.holdBackKey();
     hra2Game.releaseFactories();
     // The back path's own delays, after the clean-up: the preloader stays while the released
     // pictures are reclaimed.
@@ -104,7 +106,10 @@ void hra2Odchod() {
 
 void uklidHru2a() {
     plat::timerStart(kPametMs, [](const plat::TimerEvent&) { plat::collectGarbage(); });
-    plat::timerStart(kVyberMs, [](const plat::TimerEvent&) { GameSkeleton::exitToSelection(); });
+    plat::timerStart(kVyberMs, [](const plat::TimerEvent&) {
+        hra2Game.releaseBackKey();
+        GameSkeleton::exitToSelection();
+    });
 }
 
 }  // namespace wordnauts

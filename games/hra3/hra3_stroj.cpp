@@ -59,7 +59,7 @@ bool hra3AnimTouch(plat::TouchEvent& e) {
 bool hra3AnimAltTouch(plat::TouchEvent& e) { return hra3AnimTouch(e); }
 
 bool hra3OpakTouch(plat::TouchEvent& e) {
-    return tlacitkoTouch(e, hra3.znacky, nullptr, opakujHned);
+    return heldButtonTouch(e, hra3.znacky, nullptr, opakujHned);
 }
 
 bool hra3OblicejTouch(plat::TouchEvent& e) {

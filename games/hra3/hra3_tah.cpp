@@ -124,7 +124,14 @@ void hra3NastavButt(bool on) {
         hra3.opakButton->setTouchListener(on ? plat::TouchListener(zivot().guard(hra3OpakTouch)) : nullptr);
     if (hra3.oblicej[1])
         hra3.oblicej[1]->setTouchListener(on ? plat::TouchListener(zivot().guard(hra3OblicejTouch)) : nullptr);
-    if (!on) hra3.znacky.vymaz();
+    if (!on) {
+        hra3.znacky.vymaz();
+        // Switched off under a finger: the repeat button lets its touch go and looks unpressed.
+        if (hra3.opakButton) {
+            if (plat::focus() == hra3.opakButton) plat::setFocus(nullptr);
+            hra3.opakButton->showFrame(1);
+        }
+    }
 }
 
 bool hra3PokliceTouch(plat::TouchEvent& e, int id) {

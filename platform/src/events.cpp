@@ -60,6 +60,10 @@ std::vector<std::function<void()>>& posted() {
 struct TouchState {
     int id = 0;
     double xStart = 0, yStart = 0;
+    // The object that held the focus during this touch; once it leaves the stage the rest of
+    // the touch goes to nothing, not to whatever lies under the finger.
+    std::weak_ptr<DisplayObject> holder;
+    bool held = false;
 };
 
 TouchState& touchState() {
@@ -141,6 +145,8 @@ void dispatchTouch(Phase phase, double x, double y) {
     if (claimed) return;
     TouchState& st = touchState();
     if (phase == Phase::Began) {
+        st.holder.reset();
+        st.held = false;
         ++st.id;
         st.xStart = x;
         st.yStart = y;
@@ -152,12 +158,28 @@ void dispatchTouch(Phase phase, double x, double y) {
     ev.xStart = st.xStart;
     ev.yStart = st.yStart;
     ev.id = st.id;
+    // The holder of this touch's focus left the stage: the rest of the touch is nobody's.
+    auto holderGone = [&st] {
+        if (!st.held) return false;
+        ObjPtr old = st.holder.lock();
+        return !old || !onStage(*old);
+    };
     if (ObjPtr f = focus()) {  // a focused object gets every phase, and nothing else does
         deliver(f, ev);
-        return;
+    } else if (!holderGone()) {
+        for (const ObjPtr& o : hitTest(x, y))
+            if (deliver(o, ev)) break;
     }
-    for (const ObjPtr& o : hitTest(x, y))
-        if (deliver(o, ev)) break;
+    if (ObjPtr f = focus()) {
+        st.holder = f;
+        st.held = true;
+    } else if (!holderGone()) {
+        st.held = false;  // given back by its holder: the touch is free again
+    }
+    if (phase == Phase::Ended || phase == Phase::Cancelled) {
+        st.holder.reset();
+        st.held = false;
+    }
 }
 
 void dispatchKey(const std::string& name, const std::string& phase) {

@@ -222,7 +222,7 @@ bool avatarStartTouch(plat::TouchEvent& e) {
 }
 
 bool avatarBackTouch(plat::TouchEvent& e) {
-    return tlacitkoTouch(e, avatarOznaceni, "button.mp3", [] {
+    return heldButtonTouch(e, avatarOznaceni, "button.mp3", [] {
         ulozHrace();
         uklidAvatary();
         spustHru();

@@ -49,7 +49,7 @@ void infoVytvorStranu(int n) {
     vyprazdni(g.scena);
     plat::newImage(g.scena, "infoPozadi" + std::to_string(n) + ".jpg", info::kPozadiW,
                    info::kPozadiH);
-    newButton(g.scena, info::zpetLook(), akce(infoBackTouch));
+    newButton(g.scena, info::zpetLook(), akce(infoBackTouch), {.holdsTouch = true});
     if (n > 1) newButton(g.scena, info::predchoziLook(), akce(infoZpetTouch), {.click = nullptr});
     if (n < info::kStran)
         newButton(g.scena, info::dalsiLook(), akce(infoDalsiTouch), {.click = nullptr});

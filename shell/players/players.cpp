@@ -124,7 +124,7 @@ bool playersGuestTouch(plat::TouchEvent& e) {
 }
 
 bool playersBackTouch(plat::TouchEvent& e) {
-    return tlacitkoTouch(e, playersOznaceni(), "button.mp3", [] {
+    return heldButtonTouch(e, playersOznaceni(), "button.mp3", [] {
         uklidPlayers();
         spustMain();
     });

@@ -257,7 +257,7 @@ bool rekordyAktivniSloupecTouch(plat::TouchEvent& e) {
 }
 
 bool rekordyBackTouch(plat::TouchEvent& e) {
-    return tlacitkoTouch(e, rekordyOznaceni, "button.mp3", [] {
+    return heldButtonTouch(e, rekordyOznaceni, "button.mp3", [] {
         uklidRekordy();
         spustMain();
     });

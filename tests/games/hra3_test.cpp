@@ -349,6 +349,33 @@ TEST_F(Hra3Test, TheWordComesAgainEveryFiveSecondsAndAtOnceOnTheRepeatOrTheFace)
     }
 }
 
+TEST_F(Hra3Test, TheRepeatButtonSlidOffOntoALidLooksUnpressedAndNeitherActs) {
+    startGame();
+    const auto words = lidWords();
+    ASSERT_FALSE(words.empty());
+    const double repeatX = 899 + 47, repeatY = 500 + 38;
+    auto mark = traceMark();
+    h->press(repeatX, repeatY);
+    EXPECT_FALSE(h->findPicture("hra3Opak2.png").empty()) << "pressed";
+    h->move(repeatX - 300, repeatY - 40);
+    h->move(words.front().x, words.front().y);
+    h->release(words.front().x, words.front().y);
+    h->advance(100);
+    EXPECT_TRUE(h->findPicture("hra3Opak2.png").empty());
+    EXPECT_FALSE(h->findPicture("hra3Opak1.png").empty());
+    EXPECT_TRUE(soundsSince(mark, 2).empty()) << "nothing said: no repeat, no judging";
+    EXPECT_EQ(lidWords().size(), words.size()) << "the lid under the lifted finger answered";
+    EXPECT_EQ(scoreShown(), 0);
+    // Pressed on it, slid off and back: the word is said again at once.
+    mark = traceMark();
+    h->press(repeatX, repeatY);
+    h->move(repeatX - 200, repeatY);
+    h->move(repeatX, repeatY);
+    h->release(repeatX, repeatY);
+    ASSERT_EQ(soundsSince(mark, 2).size(), 1u);
+    EXPECT_TRUE(h->findPicture("hra3Opak2.png").empty());
+}
+
 TEST_F(Hra3Test, MachinePartsPlayWithTheirSoundsWhenTappedAndByThemselves) {
     startModule();
     GameLaunch l;

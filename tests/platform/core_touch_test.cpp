@@ -157,13 +157,72 @@ TEST(CoreTouch, FocusTakesEveryLaterPhaseUntilReleasedOrRemoved) {
     EXPECT_EQ(rec.seen, (std::vector<std::string>{"knob:began", "knob:moved", "knob:ended", "other:began"}));
     EXPECT_EQ(focus(), nullptr);
 
+    // Released by its holder on "moved": the rest of that touch is free again.
+    auto handle = newRect(stage(), 0, 300, 50, 50);
+    handle->setTouchListener([&](TouchEvent& e) {
+        rec.seen.push_back(std::string("handle:") + phaseName(e.phase));
+        if (e.phase == Phase::Began) setFocus(e.target);
+        if (e.phase == Phase::Moved) setFocus(nullptr);
+        return true;
+    });
     rec.seen.clear();
-    h.press(10, 10);
-    EXPECT_EQ(focus(), knob);
-    knob->removeSelf();  // focus goes with the object
+    h.press(10, 310);
+    h.move(20, 310);
     h.move(600, 100);
-    EXPECT_EQ(focus(), nullptr);
-    EXPECT_EQ(rec.seen, (std::vector<std::string>{"knob:began", "other:moved"}));
+    h.release(600, 100);
+    EXPECT_EQ(rec.seen,
+              (std::vector<std::string>{"handle:began", "handle:moved", "other:moved", "other:ended"}));
+}
+
+TEST(CoreTouch, TheRestOfATouchWhoseHolderWasRemovedGoesToNothing) {
+    Harness h;
+    Recorder rec;
+    auto under = newRect(stage(), 0, 0, 1024, 600);
+    under->setTouchListener(rec.listen("under", true));
+    // Removed from outside its handler (its screen left mid-drag) and inside it.
+    for (const bool fromItsHandler : {false, true}) {
+        SCOPED_TRACE(fromItsHandler ? "removed by its own handler" : "removed from outside");
+        rec.seen.clear();
+        auto knob = newRect(stage(), 0, 0, 50, 50);
+        knob->setTouchListener([&, fromItsHandler](TouchEvent& e) {
+            rec.seen.push_back(std::string("knob:") + phaseName(e.phase));
+            if (e.phase == Phase::Began) setFocus(e.target);
+            if (e.phase == Phase::Moved && fromItsHandler) e.target->removeSelf();
+            return true;
+        });
+        h.press(10, 10);
+        EXPECT_EQ(focus(), knob);
+        if (fromItsHandler) {
+            h.move(300, 300);
+        } else {
+            knob->removeSelf();
+        }
+        h.move(400, 300);
+        h.move(500, 300);
+        h.release(500, 300);
+        EXPECT_EQ(focus(), nullptr);
+        const std::vector<std::string> knobOnly =
+            fromItsHandler ? std::vector<std::string>{"knob:began", "knob:moved"}
+                           : std::vector<std::string>{"knob:began"};
+        EXPECT_EQ(rec.seen, knobOnly);
+
+        // The next touch is delivered as usual.
+        h.tap(500, 300);
+        EXPECT_EQ(rec.seen.size(), knobOnly.size() + 2);
+        EXPECT_EQ(rec.seen.back(), "under:ended");
+    }
+    // A cancelled touch ends it too.
+    rec.seen.clear();
+    auto knob = newRect(stage(), 0, 0, 50, 50);
+    knob->setTouchListener([](TouchEvent& e) {
+        if (e.phase == Phase::Began) setFocus(e.target);
+        return true;
+    });
+    h.press(10, 10);
+    knob->removeSelf();
+    h.cancel(300, 300);
+    h.press(300, 300);
+    EXPECT_EQ(rec.seen, (std::vector<std::string>{"under:began"}));
 }
 
 TEST(CoreTouch, RemovalInsideTheObjectsOwnHandlerIsSafe) {

@@ -124,7 +124,9 @@ TEST_F(PlayersCarouselTest, TheIntroductionIsSpokenOnTheFirstVisitOnly) {
 TEST_F(PlayersCarouselTest, TheBackKeyLeadsToTheMenuFromOneSecondOn) {
     openPlayers();
     h.advance(500);
-    EXPECT_EQ(plat::keyListenerCount(), 0u) << "not armed in the first second";
+    h.key("back");
+    EXPECT_TRUE(playersOpen()) << "not armed in the first second";
+    EXPECT_FALSE(h.exitRequested());
     h.advance(600);
     h.keyPhase("back", "down");
     EXPECT_TRUE(playersOpen()) << "only the key's up phase acts";

@@ -1,5 +1,8 @@
 // The screen framework: the delayed back key, two-frame buttons, back buttons, ScreenLife.
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "shell/screen.h"
 #include "shell/state.h"
@@ -26,9 +29,12 @@ TEST_F(ScreenTest, BackKeyListensOnlyAfterTheFirstSecondAndOnlyToBackUp) {
     key.arm([&] { ++backs; });
     EXPECT_TRUE(plat::timerPending(backTimer));
     h->advance(900);
-    EXPECT_EQ(plat::keyListenerCount(), 0u);  // the platform's default handles the key
+    // Held, not acting: the press does nothing and the platform never sees it.
+    EXPECT_TRUE(key.holding());
+    EXPECT_FALSE(key.listening());
     h->key("back");
     EXPECT_EQ(backs, 0);
+    EXPECT_FALSE(h->exitRequested());
 
     h->advance(200);
     EXPECT_EQ(plat::keyListenerCount(), 1u);
@@ -45,6 +51,27 @@ TEST_F(ScreenTest, BackKeyListensOnlyAfterTheFirstSecondAndOnlyToBackUp) {
     EXPECT_EQ(plat::keyListenerCount(), 0u);
     h->key("back");
     EXPECT_EQ(backs, 1);
+}
+
+TEST_F(ScreenTest, AHeldBackKeyKeepsOnlyBackUpFromThePlatformUntilReleased) {
+    int older = 0;
+    plat::addKeyListener([&older](const plat::KeyEvent& k) {
+        if (k.keyName == "back" || k.phase == "up") ++older;
+        return false;
+    });
+    BackKey key;
+    key.hold();
+    EXPECT_FALSE(backTimer);
+    h->keyPhase("back", "up");
+    EXPECT_EQ(older, 0);
+    h->keyPhase("back", "down");  // nothing the platform acts on: it goes on
+    h->keyPhase("menu", "up");
+    EXPECT_EQ(older, 2);
+    EXPECT_FALSE(h->exitRequested());
+    key.disarm();
+    h->keyPhase("back", "up");
+    EXPECT_EQ(older, 3);
+    EXPECT_TRUE(h->exitRequested());
 }
 
 TEST_F(ScreenTest, TheBackKeysListenerHandlesTheKeySoOlderListenersDoNotSeeIt) {
@@ -202,6 +229,69 @@ TEST_F(ScreenTest, BackButtonSitsTopRightUnscaledAndPassesTouchesWhileLocked) {
     EXPECT_EQ(actions, 1);
     EXPECT_EQ(below, 1);
     EXPECT_EQ(clicks(), 1);
+}
+
+TEST_F(ScreenTest, BackButtonHoldsItsTouchAndActsOnlyWhenLiftedOverItself) {
+    int actions = 0;
+    std::vector<std::string> below;
+    auto under = plat::newRect(g.scena, 0, 0, 1024, 600);
+    under->setTouchListener([&below](plat::TouchEvent& e) {
+        below.push_back(plat::phaseName(e.phase));
+        return true;
+    });
+    auto back = newBackButton(g.ovladani, [&] { ++actions; });
+    struct Slide {
+        const char* what;
+        std::vector<std::pair<double, double>> moves;
+        double liftX, liftY;
+        bool cancelled;
+        int actions;
+    };
+    const Slide slides[] = {
+        {"slid off and lifted elsewhere", {{700, 200}, {500, 300}}, 500, 300, false, 0},
+        {"slid off and cancelled there", {{500, 300}}, 500, 300, true, 0},
+        {"slid off and back on", {{500, 300}, {950, 60}}, 950, 60, false, 1},
+        {"cancelled over itself", {}, 960, 50, true, 0},
+        {"a plain tap", {}, 960, 50, false, 1},
+    };
+    for (const Slide& sl : slides) {
+        SCOPED_TRACE(sl.what);
+        const int actionsBefore = actions, clicksBefore = clicks();
+        below.clear();
+        h->press(960, 50);
+        EXPECT_EQ(back->currentFrame(), 2);
+        EXPECT_EQ(plat::focus(), back);
+        for (const auto& [x, y] : sl.moves) h->move(x, y);
+        if (sl.cancelled)
+            h->cancel(sl.liftX, sl.liftY);
+        else
+            h->release(sl.liftX, sl.liftY);
+        EXPECT_EQ(back->currentFrame(), 1);
+        EXPECT_EQ(plat::focus(), nullptr);
+        EXPECT_EQ(actions - actionsBefore, sl.actions);
+        EXPECT_EQ(clicks() - clicksBefore, sl.actions);
+        EXPECT_TRUE(below.empty()) << "the touch reached what lies below";
+    }
+    // A touch begun elsewhere and lifted over the button is no press of it.
+    h->press(500, 300);
+    h->move(960, 50);
+    h->release(960, 50);
+    EXPECT_EQ(actions, 2);
+    EXPECT_EQ(back->currentFrame(), 1);
+}
+
+TEST_F(ScreenTest, ABackButtonPressedBeforeItsLockCameOnActsOnNothing) {
+    bool locked = false;
+    int actions = 0;
+    auto back = newBackButton(g.ovladani, [&] { ++actions; }, [&] { return locked; });
+    h->press(960, 50);
+    locked = true;
+    h->move(950, 60);
+    h->release(950, 60);
+    EXPECT_EQ(actions, 0);
+    EXPECT_EQ(back->currentFrame(), 1);
+    EXPECT_EQ(plat::focus(), nullptr);
+    EXPECT_EQ(clicks(), 0);
 }
 
 TEST_F(ScreenTest, CallbacksOfACleanedUpScreenDoNothing) {
