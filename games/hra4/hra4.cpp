@@ -32,7 +32,7 @@ std::shared_ptr<plat::FrameAnim> vytvorListu(const Lista& l) {
 
 }  // namespace
 
-GameSkeleton& hra4Hra = *new GameSkeleton({
+GameSkeleton& hra4Game = *new GameSkeleton({
     .number = 4,
     .groups = {&Skupiny::hra4Znacky, &Skupiny::hra4Ovladani, &Skupiny::hra4Animace, &Skupiny::hra4Dvere,
                &Skupiny::hra4Repra, &Skupiny::hra4Stats},
@@ -41,54 +41,54 @@ GameSkeleton& hra4Hra = *new GameSkeleton({
 });
 Hra4Stav& hra4 = *new Hra4Stav;
 // Created only when none is held: a tap-exit of the win keeps it for the next start.
-plat::FactoryRef& hra4Sprity = hra4Hra.factory(0);
+plat::FactoryRef& hra4Sprity = hra4Game.factory(0);
 
 void nastavStavHry4() {
-    hra4Hra.reset();
+    hra4Game.reset();
     hra4 = {};
 }
 
 void spustHru4() {
-    hra4Hra.begin();
+    hra4Game.begin();
     hra4 = {};
-    hra4Hra.createFactories();
-    if (!hra4Hra.takePool(kDveri)) return;
-    hra4.pozadi = hra4Hra.background();
+    hra4Game.createFactories();
+    if (!hra4Game.takePool(kDveri)) return;
+    hra4.pozadi = hra4Game.background();
     hra4.listaHorni = vytvorListu(kListaHorni);
     hra4.listaDolni = vytvorListu(kListaDolni);
-    hra4Hra.backButton(g.hra4Ovladani);
+    hra4Game.backButton(g.hra4Ovladani);
     hra4.body.nuluj();
     hra4.hra4ReproDvere = hra4.hra4ReproPoradi = hra4.hra4ZvoleneDvere = 0;
     hra4.hra4Pokusy = 0;
     hra4.hra4Zbyva = kDveri;
     hra4VytvorStats();
     hra4VytvorAnimace();
-    hra4Hra.introduction(hra4Zacni);
+    hra4Game.introduction(hra4Zacni);
     hra4VylosujSlova();
     hra4OtevriDvere();
-    hra4.hra4Timer = hra4Hra.life().timer(kPametMs, hra4ZavriDvere);
+    hra4.hra4Timer = hra4Game.life().timer(kPametMs, hra4ZavriDvere);
     hra4AddKeyBack();
 }
 
-void uklidHru4() { hra4Hra.cleanUp(); }
+void uklidHru4() { hra4Game.cleanUp(); }
 
-void hra4AddKeyBack() { hra4Hra.armBackKey(); }
+void hra4AddKeyBack() { hra4Game.armBackKey(); }
 
-void hra4KeyBackTouch() { hra4Hra.back(); }
+void hra4KeyBackTouch() { hra4Game.back(); }
 
 // The play began with the doors; the introduction's end brings only the music.
-void hra4Zacni(const plat::AudioEvent& e) { hra4Hra.afterIntroduction(e, {}); }
+void hra4Zacni(const plat::AudioEvent& e) { hra4Game.afterIntroduction(e, {}); }
 
-void hra4PrictiBody() { hra4.body.pricti(hra4Hra.life(), hra4Hra.frame(), hra4PresunMulti); }
+void hra4PrictiBody() { hra4.body.pricti(hra4Game.life(), hra4Game.frame(), hra4PresunMulti); }
 
 void hra4PresunMulti(const plat::ObjPtr& badge) {
-    BodyHry::presun(hra4Hra.life(), hra4Hra.frame(), badge, hra4ZmizMulti);
+    BodyHry::presun(hra4Game.life(), hra4Game.frame(), badge, hra4ZmizMulti);
     if (hra4.hra4Zbyva > 0) {
         hra4NastavAktivni(kAktivniRepra);
         hra4NastavButtRepro(true);
         return;
     }
-    zapisSkore(hra4Hra.frame(), hra4.body.skore());
+    zapisSkore(hra4Game.frame(), hra4.body.skore());
     hra4NastavAktivni(kAktivniNic);
     hra4UklidWin();
 }

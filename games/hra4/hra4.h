@@ -65,7 +65,7 @@ struct Hra4Stav {
 };
 
 // Held for the whole process and never destroyed at its exit: they hold engine objects.
-extern GameSkeleton& hra4Hra;
+extern GameSkeleton& hra4Game;
 extern Hra4Stav& hra4;
 extern plat::FactoryRef& hra4Sprity;
 void nastavStavHry4();

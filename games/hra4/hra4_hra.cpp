@@ -119,7 +119,7 @@ void vyberDvere(Hra4Dvere& d) {
     hra4NastavButtDvere(false);
     hra4.hra4ZvoleneDvere = d.ID;
     zakaz = true;
-    spustEfekt(kDvereZvuk, hra4Hra.life().sound(hra4Vyhodnoceni));
+    spustEfekt(kDvereZvuk, hra4Game.life().sound(hra4Vyhodnoceni));
     d.dvere->playForward();
 }
 
@@ -127,7 +127,7 @@ void vyberDvere(Hra4Dvere& d) {
 
 void hra4VylosujSlova() {
     for (int index : vylosujIndexy(kDveri)) {
-        const std::string slovo = pismenaHry(aktivniSlova[size_t(index - 1)], hra4Hra.frame());
+        const std::string slovo = pismenaHry(aktivniSlova[size_t(index - 1)], hra4Game.frame());
         hra4.hra4Slova.push_back(slovo);
         hra4.dvere.push_back(vytvorDvere(int(hra4.hra4Slova.size()), slovo));
     }
@@ -136,7 +136,7 @@ void hra4VylosujSlova() {
         hra4.repra.push_back(vytvorRepro(p, hra4.dvere[size_t(poradi[size_t(p - 1)] - 1)]));
     // Every loudspeaker has its listener from the start; it answers only while one of its two
     // uses is on.
-    for (auto& r : hra4.repra) r.skupina->setTouchListener(hra4Hra.life().guard(hra4ReproTouch));
+    for (auto& r : hra4.repra) r.skupina->setTouchListener(hra4Game.life().guard(hra4ReproTouch));
 }
 
 void hra4OtevriDvere() {
@@ -154,7 +154,7 @@ void hra4ZavriDvere() {
 
 void hra4NastavButtDvere(bool on) {
     for (auto& d : hra4.dvere)
-        d.skupina->setTouchListener(on ? plat::TouchListener(hra4Hra.life().guard(hra4DvereTouch)) : nullptr);
+        d.skupina->setTouchListener(on ? plat::TouchListener(hra4Game.life().guard(hra4DvereTouch)) : nullptr);
 }
 
 void hra4NastavButtRepro(bool on, int poradi) {
@@ -220,7 +220,7 @@ void hra4Vyhodnoceni(const plat::AudioEvent&) {
         znackaNadDvere(*d, "hra4DvereNe.png");
         znackaNadRepro(*r, "hra4ReproNe.png");
         spustMluveni(kChybaZvuk);
-        hra4.opakujTimer = hra4Hra.life().timer(kChybaMs, hra4Opakuj);
+        hra4.opakujTimer = hra4Game.life().timer(kChybaMs, hra4Opakuj);
         d->dvere->showFrame(1);
         ++hra4.hra4Pokusy;
         hra4AktualizujPokusy();

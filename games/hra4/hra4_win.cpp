@@ -30,7 +30,7 @@ plat::SpritePtr vytvorSvetla(const Svetla& s) {
 void jed(size_t i) {
     auto& a = hra4.auta.at(i);
     const Auto& radek = kAuta.at(i);
-    hra4.hra4AutaTrans.at(i) = hra4Hra.life().transitionTo(a.obrazek, naX(a.x1), dobaJizdy(radek), plat::Easing::Linear,
+    hra4.hra4AutaTrans.at(i) = hra4Game.life().transitionTo(a.obrazek, naX(a.x1), dobaJizdy(radek), plat::Easing::Linear,
                                                         hra4KonecTrans, zpozdeniJizdy(radek));
 }
 
@@ -50,7 +50,7 @@ void hra4VytvorAnimace() {
         a.obrazek->tag = a.ID;
         a.x0 = radek.x0;
         a.x1 = radek.x1;
-        a.obrazek->setTouchListener(hra4Hra.life().guard(hra4AutoTouch));
+        a.obrazek->setTouchListener(hra4Game.life().guard(hra4AutoTouch));
         hra4.auta.push_back(a);
     }
     for (size_t i = 0; i < hra4.auta.size(); ++i) jed(i);
@@ -91,25 +91,25 @@ void hra4VytvorWin() {
     hra4.konvoj->loop();
     winParticles();
     spustMluveni("potlesk.mp3", {}, true);
-    spustEfekt("hra4_sirena.mp3", hra4Hra.life().sound(hra4WinOpakZvuk));
-    hra4.aktTrans = hra4Hra.life().transitionTo(hra4.konvoj, naX(kKonvojCilX), kKonvojMs, plat::Easing::Linear,
+    spustEfekt("hra4_sirena.mp3", hra4Game.life().sound(hra4WinOpakZvuk));
+    hra4.aktTrans = hra4Game.life().transitionTo(hra4.konvoj, naX(kKonvojCilX), kKonvojMs, plat::Easing::Linear,
                                                 [](const plat::ObjPtr&) { hra4WinZastavZvuk(); });
-    if (hra4.pozadi) hra4.pozadi->setTouchListener(hra4Hra.life().guard(hra4OpakTouch));
+    if (hra4.pozadi) hra4.pozadi->setTouchListener(hra4Game.life().guard(hra4OpakTouch));
 }
 
 void hra4WinOpakZvuk(const plat::AudioEvent& e) {
     // The siren loops while it ends by itself; stopped, it stays silent.
     if (!e.completed || !zvukEfekt || e.handle != zvukEfekt) return;
-    plat::playSound(zvukEfekt, zvukEfektChannel, hra4Hra.life().sound(hra4WinOpakZvuk));
+    plat::playSound(zvukEfekt, zvukEfektChannel, hra4Game.life().sound(hra4WinOpakZvuk));
 }
 
 void hra4WinZastavZvuk() {
     if (plat::isChannelPlaying(zvukEfektChannel)) vypniEfektZvuk();
-    hra4.hra4Timer = hra4Hra.life().timer(kOdchodMs, hra4OpakHru);
+    hra4.hra4Timer = hra4Game.life().timer(kOdchodMs, hra4OpakHru);
 }
 
 // Leaving 2000 ms after the convoy: the usual back path, which releases the factory.
-void hra4OpakHru() { hra4Hra.back(); }
+void hra4OpakHru() { hra4Game.back(); }
 
 // A tap on the win background leaves at once, silently, and keeps the factory for the next
 // start of the game.
