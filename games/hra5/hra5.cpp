@@ -44,10 +44,9 @@ void spustHru5() {
     auto schema = vyberSchema(k);
     if (!hra5Game.takePool(schema.size())) return;
     hra5.body.nuluj();
-    hra5.schema = k;
-    hra5.hra5Schema = std::move(schema);
-    hra5.hra5Zbyva = int(hra5.hra5Schema.size());
-    hra5.hra5AktivniRepro = 1;
+    hra5.schema = std::move(schema);
+    hra5.zbyva = int(hra5.schema.size());
+    hra5.aktivniRepro = 1;
     hra5Game.background(std::string(hra5Game.frame().pozadi) + std::to_string(k) + ".jpg");
     hra5Game.backButton(g.hra5Ovladani);
     auto deska = plat::newImage(g.hra5Ovladani, kDeskaSkore.nazev, kDeskaSkore.w, kDeskaSkore.h);

@@ -42,18 +42,17 @@ struct Hra5Mounted {
 
 // Game 5's state while it runs.
 struct Hra5Stav {
-    int schema = 0;  // the layout number, 1 to 10
-    std::vector<ZaznamKola> hra5Schema;
-    std::vector<Pozice> hra5PoziceKol;
-    int hra5Zbyva = 0;
-    int hra5AktivniRepro = 1;
+    std::vector<ZaznamKola> schema;
+    std::vector<Pozice> poziceKol;
+    int zbyva = 0;
+    int aktivniRepro = 1;
     BodyHry body;         // hra5Body and hra5Nasobic
     SkoreCitac citace;    // the counters and hra5ZobrazeneBody
     std::vector<Hra5Peg> pegs;
     std::vector<Hra5Wheel> wheels;
     std::vector<Hra5Mounted> mounted;  // in mounting order, as in hra5NasazenaKola
-    std::vector<plat::TransitionRef> hra5WinRotace;
-    plat::TimerRef hra5WinTimer, preWinTimer;
+    std::vector<plat::TransitionRef> winRotace;
+    plat::TimerRef winTimer, preWinTimer;
     std::vector<plat::TransitionRef> mountSpins;
     std::shared_ptr<plat::Image> winPicture;
     Oznaceni znacky;  // speaker taps and the win picture's tap

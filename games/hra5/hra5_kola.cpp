@@ -49,15 +49,15 @@ void hra5VytvorListu() {
     auto lista = plat::newImage(g.hra5Lista, kLista.nazev, kLista.w, kLista.h);
     lista->x = kListaX;
     lista->y = kListaY;
-    hra5.hra5PoziceKol.clear();
-    for (const auto& k : hra5.hra5Schema) hra5.hra5PoziceKol.push_back({k.sX1, k.sY1 + kDomovDY});
+    hra5.poziceKol.clear();
+    for (const auto& k : hra5.schema) hra5.poziceKol.push_back({k.sX1, k.sY1 + kDomovDY});
 }
 
 void hra5VylosujSlova() {
-    const auto indexy = vylosujIndexy(hra5.hra5Schema.size());
+    const auto indexy = vylosujIndexy(hra5.schema.size());
     hra5.pegs.clear();
-    for (size_t i = 0; i < hra5.hra5Schema.size(); ++i) {
-        auto& k = hra5.hra5Schema[i];
+    for (size_t i = 0; i < hra5.schema.size(); ++i) {
+        auto& k = hra5.schema[i];
         k.index = int(i) + 1;
         k.slovo = pismenaHry(aktivniSlova[size_t(indexy[i] - 1)], hra5Game.frame());
         Hra5Peg peg;
@@ -109,16 +109,16 @@ void hra5VytvorSlovo(Hra5Wheel& w) {
 
 void hra5VytvorSlova() {
     hra5.wheels.clear();
-    for (size_t i = 0; i < hra5.hra5Schema.size(); ++i) {
-        const auto& k = hra5.hra5Schema[i];
+    for (size_t i = 0; i < hra5.schema.size(); ++i) {
+        const auto& k = hra5.schema[i];
         Hra5Wheel w;
         w.ID = k.index;
         w.slovo = k.slovo;
         w.typ = k.typ;
         w.sedi = k.index;
         w.velke = plat::newGroup(g.hra5VelkaKola);
-        w.velke->x = hra5.hra5PoziceKol[i].sX;
-        w.velke->y = hra5.hra5PoziceKol[i].sY;
+        w.velke->x = hra5.poziceKol[i].sX;
+        w.velke->y = hra5.poziceKol[i].sY;
         w.velke->isVisible = false;
         w.velke->tag = w.ID;
         hra5VytvorSlovo(w);
@@ -127,8 +127,8 @@ void hra5VytvorSlova() {
     for (size_t i = 0; i < hra5.wheels.size(); ++i) {
         auto& w = hra5.wheels[i];
         w.male = plat::newGroup(g.hra5MalaKola);
-        w.male->x = hra5.hra5PoziceKol[i].sX;
-        w.male->y = hra5.hra5PoziceKol[i].sY;
+        w.male->x = hra5.poziceKol[i].sX;
+        w.male->y = hra5.poziceKol[i].sY;
         w.male->tag = w.ID;
         hra5VytvorSlovoMale(w);
     }
@@ -157,18 +157,18 @@ bool hra5PrehrajSlovoTouch(plat::TouchEvent& e, int peg) {
     return oznaceniTouch(e, hra5.znacky, [peg] {
         if (peg < 1 || peg > int(hra5.pegs.size())) return;
         hra5.pegs[size_t(peg - 1)].repro->playForward();
-        rekniSlovo(hra5.hra5Schema[size_t(peg - 1)].slovo);
+        rekniSlovo(hra5.schema[size_t(peg - 1)].slovo);
         hra5AktivujZhaveni(peg);
     });
 }
 
 void hra5AktivujZhaveni(int peg) {
-    if (hra5.hra5AktivniRepro >= 1 && hra5.hra5AktivniRepro <= int(hra5.pegs.size())) {
-        auto& stara = hra5.pegs[size_t(hra5.hra5AktivniRepro - 1)].zhaveni;
+    if (hra5.aktivniRepro >= 1 && hra5.aktivniRepro <= int(hra5.pegs.size())) {
+        auto& stara = hra5.pegs[size_t(hra5.aktivniRepro - 1)].zhaveni;
         stara->showFrame(1);
         stara->isVisible = false;
     }
-    hra5.hra5AktivniRepro = peg;
+    hra5.aktivniRepro = peg;
     auto& nova = hra5.pegs[size_t(peg - 1)].zhaveni;
     nova->isVisible = true;
     nova->showFrame(1);
@@ -233,7 +233,7 @@ void hra5HybejKolo(Hra5Wheel& w) {
 }
 
 void hra5VratKoloZpet(Hra5Wheel& w) {
-    const auto& doma = hra5.hra5PoziceKol[size_t(w.sedi - 1)];
+    const auto& doma = hra5.poziceKol[size_t(w.sedi - 1)];
     w.male->x = doma.sX;
     w.male->y = doma.sY;
     w.male->alpha = 1;
@@ -246,7 +246,7 @@ int hra5Vyhodnceni(Hra5Wheel& w) {
     std::vector<CilPadu> cile;
     for (size_t i = 0; i < hra5.pegs.size(); ++i) {
         const auto& repro = hra5.pegs[i].repro;
-        cile.push_back({repro->contentBounds(), repro->isVisible, hra5.hra5Schema[i].slovo});
+        cile.push_back({repro->contentBounds(), repro->isVisible, hra5.schema[i].slovo});
     }
     const int vysledek = vyhodnotPad(cile, w.male->x, w.male->y, w.slovo);
     if (vysledek > 0 && vysledek != kJineSlovo) hra5PrictiBody();
@@ -259,12 +259,12 @@ void hra5SpravneKolo(Hra5Wheel& w, int peg) {
     w.male->setTouchListener({});
     auto& p = hra5.pegs[size_t(peg - 1)];
     p.repro->isVisible = false;
-    if (peg == hra5.hra5AktivniRepro) {
+    if (peg == hra5.aktivniRepro) {
         p.zhaveni->showFrame(1);
         p.zhaveni->isVisible = false;
     }
-    const auto& vlastni = hra5.hra5Schema[size_t(w.ID - 1)];
-    const auto& misto = hra5.hra5Schema[size_t(peg - 1)];
+    const auto& vlastni = hra5.schema[size_t(w.ID - 1)];
+    const auto& misto = hra5.schema[size_t(peg - 1)];
     const auto r = hra5ZjistiVelkeKolo(w.typ);
     auto nasazene = plat::newImage(g.hra5NasazenaKola, nazevKola(kVelkeKoloPrefix, w.typ), r.w, r.h);
     nasazene->xScale = nasazene->yScale = hra_konst;
@@ -279,7 +279,7 @@ void hra5SpravneKolo(Hra5Wheel& w, int peg) {
 
 void hra5SpravneKoloEnd(const plat::ObjPtr& picture) {
     picture->rotation = 0;
-    if (--hra5.hra5Zbyva == 0) hra5.preWinTimer = hra5Game.life().timer(kPredVyhrouMs, hra5OKSlovo);
+    if (--hra5.zbyva == 0) hra5.preWinTimer = hra5Game.life().timer(kPredVyhrouMs, hra5OKSlovo);
 }
 
 }  // namespace wordnauts

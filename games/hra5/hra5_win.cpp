@@ -15,7 +15,7 @@ namespace {
 
 void startWinSpin(size_t i) {
     const auto& m = hra5.mounted[i];
-    hra5.hra5WinRotace[i] = hra5Game.life().transitionTo(m.obrazek, naRotaci(360.0 * m.smer),
+    hra5.winRotace[i] = hra5Game.life().transitionTo(m.obrazek, naRotaci(360.0 * m.smer),
                                                          kOtackaVyhryMs / m.rychlost, plat::Easing::Linear,
                                                          hra5WinRotationEnd);
 }
@@ -23,7 +23,7 @@ void startWinSpin(size_t i) {
 }  // namespace
 
 void hra5OKSlovo() {
-    hra5.hra5WinRotace.clear();
+    hra5.winRotace.clear();
     zapisSkore(hra5Game.frame(), hra5.body.skore());
     hra5UklidWin();
 }
@@ -41,14 +41,14 @@ void hra5UklidWin() {
 }
 
 void hra5Win() {
-    hra5.hra5WinRotace.assign(hra5.mounted.size(), nullptr);
+    hra5.winRotace.assign(hra5.mounted.size(), nullptr);
     for (size_t i = 0; i < hra5.mounted.size(); ++i) {
         hra5.mounted[i].obrazek->tag = int(i) + 1;
         startWinSpin(i);
     }
     spustEfekt("hra5_konec.mp3", hra5Game.life().sound(hra5WinTrans));
     spustMluveni(souborWinPochvaly(), hra5Game.life().sound(hra3WinPotlesk));
-    hra5.hra5WinTimer = hra5Game.life().timer(kVyhraMs, hra5WinOpak);
+    hra5.winTimer = hra5Game.life().timer(kVyhraMs, hra5WinOpak);
 }
 
 void hra5WinRotationEnd(const plat::ObjPtr& picture) {
