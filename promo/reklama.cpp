@@ -263,8 +263,8 @@ void Reklama::zjistiCoStahovat() {
         return;
     }
     if (!*wifiReachable) {
-        plat::print("promotion: no WiFi; " + std::to_string(downloadQueue.size()) +
-                    " pictures not fetched, showing what is cached");
+        plat::print("promotion: no WiFi; the missing pictures (" + std::to_string(downloadQueue.size()) +
+                    ") are not fetched; showing what is cached");
         downloadQueue.clear();
         chooseScreen();
         return;

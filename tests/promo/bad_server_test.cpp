@@ -11,27 +11,7 @@ namespace {
 
 const std::string kHot = "pic/hot.png,https://store.example/hot;hotapp@hot.png";
 
-class PromoBadServer : public PromoTest {
-protected:
-    std::map<std::string, std::string> outsideBefore;
-    void SetUp() override {
-        PromoTest::SetUp();
-        outsideBefore = filesUnder(root / "outside");
-    }
-    // The names now in a folder of the run.
-    std::vector<std::string> names(const char* folder) const {
-        std::vector<std::string> out;
-        for (const auto& [name, bytes] : filesUnder(root / folder)) out.push_back(name);
-        return out;
-    }
-    void expectOutsideUntouched() const { EXPECT_EQ(outsideBefore, filesUnder(root / "outside")); }
-    std::vector<std::string> consoleWith(const std::string& part) const {
-        std::vector<std::string> out;
-        for (const auto& e : plat::traceEntries())
-            if (e.text.rfind("console ", 0) == 0 && e.text.find(part) != std::string::npos) out.push_back(e.text);
-        return out;
-    }
-};
+using PromoBadServer = PromoTest;
 
 struct BadAnswer {
     const char* what;

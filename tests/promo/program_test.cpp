@@ -12,22 +12,6 @@ namespace {
 
 const std::string kProgram = std::string(WORDNAUTS_BINARY_DIR) + "/wordnauts-promo";
 
-struct Rgb {
-    int r, g, b;
-};
-std::optional<Rgb> pixel(const std::string& png, int x, int y, int* w = nullptr, int* h = nullptr) {
-    SDL_Surface* raw = IMG_Load(png.c_str());
-    if (!raw) return std::nullopt;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    if (w) *w = s->w;
-    if (h) *h = s->h;
-    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-    Rgb c{p[0], p[1], p[2]};
-    SDL_FreeSurface(s);
-    return c;
-}
-
 class PromoProgram : public PromoTest {
 protected:
     std::string out() const { return (root / "out").string(); }
@@ -84,6 +68,32 @@ TEST_F(PromoProgram, ARunWithoutConfigurationOrNetworkEndsByItself) {
                                                   output);
     EXPECT_EQ(0, rc) << output;
     EXPECT_NE(std::string::npos, output.find("no featured app code")) << output;
+}
+
+TEST_F(PromoProgram, APartialDownloadOfAKilledRunIsRemovedByTheNextRun) {
+    serve(kUnique, config(2, "pic/hot.png,https://store.example/hot;hotapp@hot.png", {"pic/a.png,la;aapp@a.png"}));
+    server.answer("/infoapps/pic/a.png", {TinyServer::Mode::HeadersThenStall, std::string(5000, 'p'), 200});
+    const auto partials = [this] {
+        std::vector<std::string> out;
+        for (const auto& n : names("caches"))
+            if (n.find(".part-") != std::string::npos) out.push_back(n);
+        return out;
+    };
+    // Killed while the picture's transfer hangs.
+    std::vector<wordnauts::testing::BoundedRun> runs(1);
+    runs[0].argv = {kProgram, "--headless", "--server", server.hostPort(), "--documents", docs(), "--caches", caches()};
+    wordnauts::testing::runBounded(runs, 1, 4.0);
+    ASSERT_TRUE(runs[0].killed) << runs[0].output;
+    ASSERT_EQ(1u, partials().size()) << runs[0].output;
+    EXPECT_EQ(1, requests("/infoapps/pic/a.png"));
+    std::string output;
+    EXPECT_EQ(0, wordnauts::testing::runProgram({kProgram, "--headless", "--no-wifi", "--documents", docs(), "--caches",
+                                                  caches(), "--run-for", "1000"},
+                                                 output))
+        << output;
+    EXPECT_TRUE(partials().empty());
+    EXPECT_NE(std::string::npos, output.find("left by a run that ended mid-download")) << output;
+    expectOutsideUntouched();
 }
 
 TEST_F(PromoProgram, ABadServerFlagIsRefused) {

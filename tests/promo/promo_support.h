@@ -47,6 +47,23 @@ inline std::string pngBytes(int w, int h, SDL_Color c) {
     return bytes;
 }
 
+struct Rgb {
+    int r, g, b;
+};
+// One pixel of a PNG file (and its size), or none when it cannot be read.
+inline std::optional<Rgb> pixel(const std::string& png, int x, int y, int* w = nullptr, int* h = nullptr) {
+    SDL_Surface* raw = IMG_Load(png.c_str());
+    if (!raw) return std::nullopt;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (w) *w = s->w;
+    if (h) *h = s->h;
+    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    Rgb c{p[0], p[1], p[2]};
+    SDL_FreeSurface(s);
+    return c;
+}
+
 // Every file under dir (relative path -> bytes).
 inline std::map<std::string, std::string> filesUnder(const std::filesystem::path& dir) {
     std::map<std::string, std::string> out;
@@ -81,6 +98,7 @@ protected:
         std::filesystem::create_directories(root / "caches");
         std::filesystem::create_directories(root / "outside");
         std::ofstream(root / "outside" / "keep.png") << "not to be touched";
+        outsideBefore = filesUnder(root / "outside");
         savedSettings = wordnauts::promo::networkSettings();
         // Short limits, so a server that never answers costs little time.
         wordnauts::promo::networkSettings().connectTimeoutMs = 400;
@@ -101,6 +119,22 @@ protected:
     }
 
     std::string savedPath;
+    std::map<std::string, std::string> outsideBefore;
+
+    // The names now in a folder of the run.
+    std::vector<std::string> names(const char* folder) const {
+        std::vector<std::string> out;
+        for (const auto& [name, bytes] : filesUnder(root / folder)) out.push_back(name);
+        return out;
+    }
+    void expectOutsideUntouched() const { EXPECT_EQ(outsideBefore, filesUnder(root / "outside")); }
+    // The console lines so far that hold part.
+    std::vector<std::string> consoleWith(const std::string& part) const {
+        std::vector<std::string> out;
+        for (const auto& e : plat::traceEntries())
+            if (e.text.rfind("console ", 0) == 0 && e.text.find(part) != std::string::npos) out.push_back(e.text);
+        return out;
+    }
 
     // A desktop whose handler query (xdg-mime, first on PATH) names an app for each of these
     // schemes and logs the arguments of every call.
