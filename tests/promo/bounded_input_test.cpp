@@ -45,6 +45,16 @@ protected:
         for (const char* folder : {"documents", "caches"})
             for (const auto& n : names(folder)) EXPECT_EQ(std::string::npos, n.find(".part-")) << folder << "/" << n;
     }
+    // The flow's deadline and the stall rule; transfers get a minute each, so only these end them.
+    const wordnauts::promo::NetworkSettings& limits(long deadlineMs, long lowBytesPerSecond, long lowSeconds) {
+        auto& n = wordnauts::promo::networkSettings();
+        n.flowDeadlineMs = deadlineMs;
+        n.connectTimeoutMs = 10000;
+        n.transferTimeoutMs = 60000;
+        n.lowSpeedBytesPerSecond = lowBytesPerSecond;
+        n.lowSpeedSeconds = lowSeconds;
+        return n;
+    }
     // Milliseconds of wall time the launch took.
     long long timedLaunch(const Launch& l = {}) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -144,13 +154,8 @@ TEST_F(PromoInput, WithoutWifiNoPictureIsFetchedAndTheCacheIsShown) {
 }
 
 TEST_F(PromoInput, AStalledOrTricklingServerStillReachesAScreenWithinTheDeadline) {
-    auto& n = wordnauts::promo::networkSettings();
-    n.flowDeadlineMs = 1500;
-    n.connectTimeoutMs = 10000;
-    n.transferTimeoutMs = 60000;
     // The trickle (10 bytes a second) never counts as stalled: only the deadline ends it.
-    n.lowSpeedBytesPerSecond = 1;
-    n.lowSpeedSeconds = 60;
+    const auto& n = limits(1500, 1, 60);
     const TinyServer::Answer stall{TinyServer::Mode::HeadersThenStall, std::string(400, 'x'), 200};
     const TinyServer::Answer trickle{TinyServer::Mode::Trickle, std::string(400, 'x'), 200, "", 100};
     std::vector<std::string> items;
@@ -193,11 +198,7 @@ TEST_F(PromoInput, AStalledOrTricklingServerStillReachesAScreenWithinTheDeadline
 }
 
 TEST_F(PromoInput, ATransferThatStallsIsAbortedByTheLowSpeedLimit) {
-    auto& n = wordnauts::promo::networkSettings();
-    n.flowDeadlineMs = 60000;
-    n.transferTimeoutMs = 60000;
-    n.lowSpeedBytesPerSecond = 512;
-    n.lowSpeedSeconds = 1;
+    limits(60000, 512, 1);
     serve(kUnique, config(2, kHot, {"pic/slow.png,l;s@slow.png", "pic/good.png,l;g@good.png"}));
     server.answer("/infoapps/pic/slow.png", {TinyServer::Mode::HeadersThenStall, std::string(5000, 'x'), 200});
     servePicture("pic/good.png");
