@@ -30,7 +30,7 @@ struct Hra1Kometa {
 
 // Game 1's state while it runs.
 struct Hra1Stav {
-    std::vector<std::string> slova;  // hra1Slova, entry i-1 for card i
+    std::vector<std::string> slova;  // the card words, entry i-1 for card i
     std::vector<Hra1Karta> karty;
     int hledane = 0;  // ID of the target card
     BodyHry body;

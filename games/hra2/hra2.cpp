@@ -31,8 +31,7 @@ void uklidStav() {
 
 }  // namespace
 
-// Factory 0 is hra2SprFac2 (the pipe ends), 1 is hra2SprFac1 (the building), 2 is
-// hra2SprFac3 (the dog), created in this order.
+// Factory 0 holds the pipe ends, 1 the building, 2 the dog, created in this order.
 GameSkeleton& hra2Game = *new GameSkeleton({
     .number = 2,
     .groups = {&Skupiny::hra2Horni, &Skupiny::hra2Plechovky, &Skupiny::hra2Pismena,

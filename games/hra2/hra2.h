@@ -34,19 +34,19 @@ struct Hra2Dil {
 
 // Game 2's state while it runs.
 struct Hra2Stav {
-    BodyHry body;         // hra2Skore, hra2Multi
-    SkoreCitac citace;    // the counters and hra2StareSkore
-    std::vector<std::string> slova;  // hra2Slova, as shown
-    int cisloSlova = 0;              // hra2CisloSlova, 1 to 10, 11 after the tenth word
+    BodyHry body;         // the score and the multiplier
+    SkoreCitac citace;    // the counters and the score they show
+    std::vector<std::string> slova;  // the ten words, as shown
+    int cisloSlova = 0;              // the current word, 1 to 10, 11 after the tenth word
 
     // The pipe of the current word.
-    int umisteno = 0;                // hra2Umisteno
-    std::vector<Pozice> pozice;      // hra2Pozice
-    std::vector<bool> obsazeno;      // hra2Obsazeno
+    int umisteno = 0;                // letters in their slots
+    std::vector<Pozice> pozice;      // the pieces' home places
+    std::vector<bool> obsazeno;      // the slots that hold their letter
     std::vector<Hra2Slot> sloty;
     std::vector<Hra2Dil> dily;
 
-    plat::TimerRef timer, pesTimer;  // hra2Timer, hra2PesTimer
+    plat::TimerRef timer, pesTimer;  // the play's next step, the dog's next animation
     plat::SpritePtr vyroba, budovaLeft, budovaRight, sipka, trubkaLeft, trubkaRight, pes;
     std::shared_ptr<plat::FrameAnim> opakButton;
     Oznaceni oznaceni;

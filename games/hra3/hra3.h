@@ -27,15 +27,15 @@ struct Hra3Vicko {
 
 // Game 3's state while it runs.
 struct Hra3Stav {
-    std::vector<std::string> poradi;  // hra3Poradi: the pool in random order, letter case applied
-    std::vector<bool> pouzite;        // hra3Pouzite
-    int cil = 0;                      // hra3Cil, 0 before the first turn
-    int level = 1;                    // hra3Level
-    int zbyva = hra3hodnoty::kSlovNaLevel;  // hra3Zbyva
-    BodyHry body;                     // hra3Skore, hra3Multi
-    int skoreZobrazene = 0;           // hra3SkoreZobrazene
+    std::vector<std::string> poradi;  // the pool in random order, letter case applied
+    std::vector<bool> pouzite;        // the words already asked
+    int cil = 0;                      // the word asked for, 0 before the first turn
+    int level = 1;
+    int zbyva = hra3hodnoty::kSlovNaLevel;  // words left in this level
+    BodyHry body;                     // the score and the multiplier
+    int skoreZobrazene = 0;           // the score the counters show
     FlipCitace citace;                // score hundreds, tens, units, then the level
-    std::array<std::string, 11> zvuky;  // hra3Zvuky, by child number of the machine layer
+    std::array<std::string, 11> zvuky;  // the parts' sounds, by child number of the machine layer
 
     std::array<std::shared_ptr<plat::FrameAnim>, 4> oblicej;  // wake-up, talking, OK, KO
     std::array<Hra3Vicko, 5> vicka;

@@ -53,8 +53,8 @@ struct Hra4Stav {
     std::array<plat::TransitionRef, 6> hra4AutaTrans;
     plat::TimerRef hra4Timer, opakujTimer;
     std::shared_ptr<plat::FrameAnim> konvoj;
-    BodyHry body;  // hra4Skore, hra4Multi
-    SkoreCitac skoreCitac;  // its shown score is hra4SkoreZobrazene
+    BodyHry body;  // the score and the multiplier
+    SkoreCitac skoreCitac;  // the score counters and the score they show
     FlipCitace pokusyCitace, zbyvaCitac;
     std::vector<std::string> hra4Slova;
     int hra4ReproDvere = 0, hra4ReproPoradi = 0, hra4ZvoleneDvere = 0;

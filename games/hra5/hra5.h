@@ -46,8 +46,8 @@ struct Hra5Stav {
     std::vector<Pozice> poziceKol;
     int zbyva = 0;
     int aktivniRepro = 1;
-    BodyHry body;         // hra5Body and hra5Nasobic
-    SkoreCitac citace;    // the counters and hra5ZobrazeneBody
+    BodyHry body;         // the score and the multiplier
+    SkoreCitac citace;    // the counters and the score they show
     std::vector<Hra5Peg> pegs;
     std::vector<Hra5Wheel> wheels;
     std::vector<Hra5Mounted> mounted;  // in mounting order, as in hra5NasazenaKola

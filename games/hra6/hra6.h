@@ -15,8 +15,8 @@ namespace wordnauts {
 
 // Game 6's state while it runs.
 struct Hra6Stav {
-    std::array<Pozice, 3> sloty{};  // hra6Sloty: 1 centre, 2 previous, 3 next
-    int cisloSlova = 0;             // hra6CisloSlova, 1-based pool index of the centre word
+    std::array<Pozice, 3> sloty{};  // the card places: 1 centre, 2 previous, 3 next
+    int cisloSlova = 0;             // 1-based pool index of the centre word
     bool karty = false;             // the cards are shown
     bool posun = false;             // a previous or next slide runs until the rebuild
     Swipe swipe;                    // the cards layer's swipe

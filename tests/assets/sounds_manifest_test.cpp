@@ -13,7 +13,7 @@ using namespace sounds_test;
 namespace {
 
 struct ChecklistRow {
-    std::string name, kind, use;
+    std::string name, kind;
 };
 
 std::vector<ChecklistRow> soundChecklist() {
@@ -26,8 +26,8 @@ std::vector<ChecklistRow> soundChecklist() {
         std::stringstream ss(line);
         std::string col;
         while (std::getline(ss, col, '\t')) c.push_back(col);
-        if (c.size() < 7) continue;
-        if (c[1] == "sound" || c[1] == "music" || c[1] == "pattern") rows.push_back({c[0], c[1], c[6]});
+        if (c.size() < 2) continue;
+        if (c[1] == "sound" || c[1] == "music" || c[1] == "pattern") rows.push_back({c[0], c[1]});
     }
     return rows;
 }
