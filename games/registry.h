@@ -1,22 +1,25 @@
-// The one registry of the six games: each row holds the game's frame values and the routines
-// the shell calls. A game not built yet has no starter; its tile speaks its title and stays.
+// The one list of the games: each row holds the game's frame values, how the game selection
+// shows it, its skeleton (with its display groups) and the routines the shell calls.
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "games/frame/ramec_hodnoty.h"
+#include "games/frame/skeleton.h"
 #include "shell/game_hooks.h"
 
 namespace wordnauts {
 
 struct GameRow {
     HraRamec frame;
+    GameTile tile;
+    GameSkeleton* skeleton = nullptr;
     void (*start)() = nullptr;
     void (*cleanUp)() = nullptr;
     void (*reset)() = nullptr;
 };
 
-const std::array<GameRow, 6>& gameRegistry();
+const std::vector<GameRow>& gameRegistry();
 // Hands the rows to the shell; the start-up calls it before the main module loads.
 void installGames();
 

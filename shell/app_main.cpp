@@ -17,7 +17,6 @@ namespace wordnauts {
 
 namespace {
 
-constexpr int kPosledniHerniSkupina = 53, kSplash = 54, kIntroAnim = 55;
 constexpr int kRezervovaneKanaly = 3;
 
 // Nothing ever marks an error handled, so every run-time error gets the platform's default.
@@ -35,7 +34,7 @@ void loadMainModule() {
 void pripravHlavniModul() {
     registrujKatalog();
 
-    vytvorSkupiny(1, kPosledniHerniSkupina);
+    vytvorSkupiny(&Skupiny::scena, &Skupiny::hryHorni);
     nastavSdilenyStav();
     nastavStavInfo();
     nastavStavSett();
@@ -47,11 +46,11 @@ void pripravHlavniModul() {
     seznamSlov = DatabazeSlov();
     nastavStavEfektu();
 
-    vytvorSkupiny(kSplash, kSplash);
+    vytvorSkupiny(&Skupiny::splashGroup, &Skupiny::splashGroup);
     prvniNavsteva = {true, true, true};
     verzeZvuku = 1;
 
-    vytvorSkupiny(kIntroAnim, kIntroAnim);
+    vytvorSkupiny(&Skupiny::introAnimGroup, &Skupiny::introAnimGroup);
     resetGames();
 
     plat::setUnhandledErrorHook(myUnhandledErrorListener);

@@ -11,15 +11,12 @@ std::vector<GameHooks>& installed() {
 
 void installGames(std::vector<GameHooks> games) { installed() = std::move(games); }
 
+const std::vector<GameHooks>& installedGames() { return installed(); }
+
 const GameHooks* installedGame(int n) {
     for (const auto& game : installed())
         if (game.number == n) return &game;
     return nullptr;
-}
-
-bool hraPostavena(int n) {
-    const auto* game = installedGame(n);
-    return game && game->start;
 }
 
 void resetGames() {

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "shell/avatar/avatar_casti.h"
 #include "shell/avatar/avatar_jmeno.h"
+#include "shell/game_hooks.h"
 #include "shell/slova.h"
 
 namespace wordnauts {
@@ -17,7 +18,7 @@ namespace wordnauts {
 namespace {
 
 constexpr auto kDocs = plat::Dir::Documents;
-constexpr int kKategorii = 6, kHer = 5, kSlotu = 5, kRadkuTabulky = 3;
+constexpr int kKategorii = 6, kSlotu = 5, kRadkuTabulky = 3;
 constexpr long long kNejvyssiSkore = std::numeric_limits<int>::max();
 
 const std::string kNastaveni = "settings.dat";
@@ -350,12 +351,14 @@ void resetTabulku(int k, int g) { zapis(souborTabulky(k, g), radkyTabulky(vychoz
 
 void zjistiRekordy() {
     for (int k = 1; k <= kKategorii; ++k)
-        for (int g = 1; g <= kHer; ++g) nactiTabulku(k, g);
+        for (const auto& game : installedGames())
+            if (game.keepsRecords) nactiTabulku(k, game.number);
 }
 
 void resetRekordy() {
     for (int k = 1; k <= kKategorii; ++k)
-        for (int g = 1; g <= kHer; ++g) resetTabulku(k, g);
+        for (const auto& game : installedGames())
+            if (game.keepsRecords) resetTabulku(k, game.number);
 }
 
 // ---------------- players ----------------

@@ -1,6 +1,9 @@
 #include "shell/state.h"
 
+#include <algorithm>
 #include <iterator>
+
+#include "shell/game_hooks.h"
 
 namespace wordnauts {
 
@@ -31,27 +34,30 @@ namespace {
 
 // Drawing order, bottom first: a group made later draws above every group made before it.
 constexpr plat::GroupPtr Skupiny::*kPoradi[] = {
-    &Skupiny::scena,           &Skupiny::mainKola,         &Skupiny::mainTlacitka,
-    &Skupiny::settObrazek,     &Skupiny::settZalozky,      &Skupiny::settCudliky,
-    &Skupiny::settOvladani,    &Skupiny::rekordySloupce,   &Skupiny::rekordyHorni,
-    &Skupiny::playersKarty,    &Skupiny::playersOvladani,  &Skupiny::playersDialog,
-    &Skupiny::gamesDlazdice,   &Skupiny::gamesKategorie,   &Skupiny::avatarTelo,
-    &Skupiny::avatarNohy,      &Skupiny::avatarHlava,      &Skupiny::ovladani,
-    &Skupiny::hra1Komety,      &Skupiny::alieny,           &Skupiny::hra1Karty,
-    &Skupiny::hra1Ovladani,    &Skupiny::hra2Tovarna,      &Skupiny::hra2Potrubi,
-    &Skupiny::hra2Citace,      &Skupiny::hra2Plechovky,    &Skupiny::hra2Horni,
-    &Skupiny::hra2Pismena,     &Skupiny::mainBanner,       &Skupiny::hra3Oblicej,
-    &Skupiny::hra3Vicka,       &Skupiny::hra3Popisky,      &Skupiny::hra3Chlivky,
-    &Skupiny::hra3Ovladani,    &Skupiny::hra3Stats,        &Skupiny::hra4Ovladani,
-    &Skupiny::hra4Animace,     &Skupiny::hra4Dvere,        &Skupiny::hra4Repra,
-    &Skupiny::hra4Stats,       &Skupiny::hra4Znacky,       &Skupiny::hra5Osy,
-    &Skupiny::hra5Zhaveni,     &Skupiny::hra5Reproduktory, &Skupiny::hra5Lista,
-    &Skupiny::hra5NasazenaKola, &Skupiny::hra5Ovladani,    &Skupiny::hra5MalaKola,
-    &Skupiny::hra5VelkaKola,   &Skupiny::hra5Skore,        &Skupiny::dialog,
-    &Skupiny::hra6Karty,       &Skupiny::hryHorni,         &Skupiny::splashGroup,
-    &Skupiny::introAnimGroup,
+    &Skupiny::scena,          &Skupiny::mainKola,        &Skupiny::mainTlacitka,
+    &Skupiny::settObrazek,    &Skupiny::settZalozky,     &Skupiny::settCudliky,
+    &Skupiny::settOvladani,   &Skupiny::rekordySloupce,  &Skupiny::rekordyHorni,
+    &Skupiny::playersKarty,   &Skupiny::playersOvladani, &Skupiny::playersDialog,
+    &Skupiny::gamesDlazdice,  &Skupiny::gamesKategorie,  &Skupiny::avatarTelo,
+    &Skupiny::avatarNohy,     &Skupiny::avatarHlava,     &Skupiny::ovladani,
+    &Skupiny::alieny,         &Skupiny::mainBanner,      &Skupiny::dialog,
+    &Skupiny::hryHorni,       &Skupiny::splashGroup,     &Skupiny::introAnimGroup,
 };
-static_assert(std::size(kPoradi) == pocetSkupin);
+
+// The shell's group and, before it, the installed games' groups that draw below it.
+template <class Visit>
+void kazdaSkupina(size_t od, size_t po, Visit visit) {
+    for (size_t i = od; i <= po && i < std::size(kPoradi); ++i) {
+        for (const auto& game : installedGames())
+            for (const auto& group : game.groups)
+                if (group.group && group.below == kPoradi[i]) visit(*group.group);
+        visit(g.*kPoradi[i]);
+    }
+}
+
+size_t poradi(plat::GroupPtr Skupiny::*skupina) {
+    return size_t(std::find(std::begin(kPoradi), std::end(kPoradi), skupina) - std::begin(kPoradi));
+}
 
 const HodnotaRadku* hodnota(const std::vector<HodnotaRadku>& v, size_t i) {
     return i < v.size() ? &v[i] : nullptr;
@@ -74,12 +80,12 @@ int SeznamNastaveni::cas() const { return jakoCislo(hodnota(hodnoty, 3)); }
 
 std::vector<plat::GroupPtr> vsechnySkupiny() {
     std::vector<plat::GroupPtr> out;
-    for (auto clen : kPoradi) out.push_back(g.*clen);
+    kazdaSkupina(0, std::size(kPoradi), [&](const plat::GroupPtr& group) { out.push_back(group); });
     return out;
 }
 
-void vytvorSkupiny(int od, int po) {
-    for (int n = od; n <= po; ++n) g.*kPoradi[n - 1] = plat::newGroup(plat::stage());
+void vytvorSkupiny(plat::GroupPtr Skupiny::*od, plat::GroupPtr Skupiny::*po) {
+    kazdaSkupina(poradi(od), poradi(po), [](plat::GroupPtr& group) { group = plat::newGroup(plat::stage()); });
 }
 
 void nastavSdilenyStav() {

@@ -1,4 +1,4 @@
-// Module state of the main module: the 55 display groups in drawing order and the variables
+// Module state of the main module: the display groups in drawing order and the variables
 // that more than one screen or game shares. Everything is reset by loadMainModule().
 #pragma once
 
@@ -40,25 +40,20 @@ struct Pozice {
     double sX = 0, sY = 0;
 };
 
-// ---- the 55 display groups, in drawing order ----
+// ---- the shell's display groups, in drawing order ----
+// The games' own groups are made among them (GameGroup, shell/game_hooks.h).
 struct Skupiny {
     plat::GroupPtr scena, mainKola, mainTlacitka, settObrazek, settZalozky, settCudliky,
         settOvladani, rekordySloupce, rekordyHorni, playersKarty, playersOvladani, playersDialog,
-        gamesDlazdice, gamesKategorie, avatarTelo, avatarNohy, avatarHlava, ovladani, hra1Komety,
-        alieny, hra1Karty, hra1Ovladani, hra2Tovarna, hra2Potrubi, hra2Citace, hra2Plechovky,
-        hra2Horni, hra2Pismena, mainBanner, hra3Oblicej, hra3Vicka, hra3Popisky, hra3Chlivky,
-        hra3Ovladani, hra3Stats, hra4Ovladani, hra4Animace, hra4Dvere, hra4Repra, hra4Stats,
-        hra4Znacky, hra5Osy, hra5Zhaveni, hra5Reproduktory, hra5Lista, hra5NasazenaKola,
-        hra5Ovladani, hra5MalaKola, hra5VelkaKola, hra5Skore, dialog, hra6Karty, hryHorni,
-        splashGroup, introAnimGroup;
+        gamesDlazdice, gamesKategorie, avatarTelo, avatarNohy, avatarHlava, ovladani, alieny,
+        mainBanner, dialog, hryHorni, splashGroup, introAnimGroup;
 };
 extern Skupiny g;  // g.scena, g.alieny, ...
 
-constexpr int pocetSkupin = 55;
-// Every group in drawing order, bottom first.
+// Every group in drawing order, bottom first, the installed games' among the shell's.
 std::vector<plat::GroupPtr> vsechnySkupiny();
-// Creates groups od..po (numbered from 1 in drawing order) on the stage.
-void vytvorSkupiny(int od, int po);
+// Makes the shell's groups od..po on the stage, each after the games' groups that draw below it.
+void vytvorSkupiny(plat::GroupPtr Skupiny::*od, plat::GroupPtr Skupiny::*po);
 
 // ---- shared module state ----
 extern std::optional<bool> zakaz;

@@ -21,7 +21,7 @@ struct HraRamec {
     bool vseMale = false;          // the lower-case setting lowers every word, "I" too
 };
 
-// Game n (1 to 6); any other number gives game 6's row.
+// The row of game n; a number without a row gives the last row.
 const HraRamec& ramecHry(int n);
 
 }  // namespace wordnauts

@@ -92,7 +92,7 @@ void GameSkeleton::cleanUp() {
     for (auto it = multiTrans.rbegin(); it != multiTrans.rend(); ++it) plat::transitionCancel(*it);
     multiTrans.clear();
     vyprazdni(g.hryHorni);
-    for (auto group : parts_.groups) vyprazdni(g.*group);
+    for (const auto& group : parts_.groups) vyprazdni(*group.group);
     vyprazdni(g.scena);
 }
 

@@ -13,6 +13,7 @@
 
 #include "games/frame/ramec_hodnoty.h"
 #include "platform/platform.h"
+#include "shell/game_hooks.h"
 #include "shell/screen.h"
 #include "shell/state.h"
 
@@ -22,8 +23,10 @@ class GameSkeleton {
 public:
     struct Parts {
         int number = 0;
-        // The game's display groups, emptied (before hryHorni and scena) at every clean-up.
-        std::vector<plat::GroupPtr Skupiny::*> groups;
+        // The game's display groups in drawing order, its own with the shell's group each
+        // draws below, and the shell's that it shares; emptied in this order (after hryHorni,
+        // before scena) at every clean-up.
+        std::vector<GameGroup> groups;
         // The sheets of each sprite factory of the game.
         std::vector<std::vector<std::string>> factories;
         // The game's own clean-up steps (its timers, transitions and state), run where the
@@ -36,6 +39,7 @@ public:
     explicit GameSkeleton(Parts parts);
 
     int number() const { return parts_.number; }
+    const std::vector<GameGroup>& groups() const { return parts_.groups; }
     const HraRamec& frame() const;
     ScreenLife& life() { return life_; }
     const ScreenLife& life() const { return life_; }

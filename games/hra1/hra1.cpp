@@ -26,9 +26,12 @@ void uklidStav() {
 
 }  // namespace
 
+plat::GroupPtr hra1Komety, hra1Karty, hra1Ovladani;
+
 GameSkeleton& hra1Game = *new GameSkeleton({
     .number = 1,
-    .groups = {&Skupiny::hra1Komety, &Skupiny::alieny, &Skupiny::hra1Karty, &Skupiny::hra1Ovladani},
+    .groups = {{&hra1Komety, &Skupiny::alieny}, {&g.alieny}, {&hra1Karty, &Skupiny::mainBanner},
+               {&hra1Ovladani, &Skupiny::mainBanner}},
     .factories = {alienSheety(), {kOpakSheety.begin(), kOpakSheety.end()}},
     .ownCleanUp = uklidStav,
     .backPath = {},
@@ -40,7 +43,7 @@ plat::FactoryRef& hra1OpakSprity = hra1Game.factory(1);
 namespace {
 
 void vytvorOpakButton() {
-    hra1.opakButton = newButton(g.hra1Ovladani,
+    hra1.opakButton = newButton(hra1Ovladani,
                                 {{"hra3Opak1.png", kOpakW, kOpakH},
                                  {"hra3Opak2.png", kOpakW, kOpakH},
                                  {kOpakX, kOpakY},
@@ -50,14 +53,14 @@ void vytvorOpakButton() {
 
 void vytvorSkore() {
     hra1.body.nuluj();
-    hra1.skoreText = plat::newText(g.hra1Ovladani, "0", 0, 0, plat::Font::Bold, kSkoreVelikost);
+    hra1.skoreText = plat::newText(hra1Ovladani, "0", 0, 0, plat::Font::Bold, kSkoreVelikost);
     hra1.skoreText->setReferencePoint(plat::RefPoint::TopCenter);
     hra1.skoreText->x = kSkoreX;
     hra1.skoreText->y = kSkoreY;
 }
 
 void vytvorHvezdy() {
-    hra1.hvezdy = hra1OpakSprity->newSpriteGroup(g.hra1Ovladani, "bingoHvezdy");
+    hra1.hvezdy = hra1OpakSprity->newSpriteGroup(hra1Ovladani, "bingoHvezdy");
     hra1.hvezdy->prepare("bingoHvezdy");
     hra1.hvezdy->x = 0;
     hra1.hvezdy->y = 0;
@@ -77,7 +80,7 @@ void spustHru1() {
     if (!hra1Game.takePool(kKaret)) return;
     hra1Game.createFactories();
     hra1Game.background();
-    hra1Game.backButton(g.hra1Ovladani);
+    hra1Game.backButton(hra1Ovladani);
     vytvorOpakButton();
     vytvorSkore();
     vytvorHvezdy();

@@ -52,6 +52,8 @@ struct Hra1Stav {
 
 // Held for the whole process and never destroyed at its exit: they hold engine objects, and the
 // engine's own state may be gone by then.
+// The game's display groups; its skeleton says where each draws.
+extern plat::GroupPtr hra1Komety, hra1Karty, hra1Ovladani;
 extern GameSkeleton& hra1Game;
 extern Hra1Stav& hra1;
 extern plat::FactoryRef& hra1AlienSprity;

@@ -15,7 +15,7 @@ namespace {
 
 plat::SpritePtr vytvorCast(const std::string& sada, double x, double y, double meritko, bool hraje,
                            bool pripravit = true) {
-    auto s = hra1OpakSprity->newSpriteGroup(g.hra1Komety, sada);
+    auto s = hra1OpakSprity->newSpriteGroup(hra1Komety, sada);
     s->xScale = s->yScale = meritko;
     if (pripravit) s->prepare(sada);
     s->x = x;
@@ -40,7 +40,7 @@ void vytvorOpakovace() {
 
 Hra1Karta vytvorKartu(int id, const std::string& slovo) {
     Hra1Karta k;
-    k.skupina = plat::newGroup(g.hra1Karty);
+    k.skupina = plat::newGroup(hra1Karty);
     k.obrazek = plat::newImage(k.skupina, "hra1Karta.png", kKartaW, kKartaH);
     k.obrazek->xScale = k.obrazek->yScale = hra_konst;
     k.text = plat::newText(k.skupina, slovo, 0, 0, plat::Font::Bold, kTextVelikost);
@@ -60,7 +60,7 @@ Hra1Karta vytvorKartu(int id, const std::string& slovo) {
 
 void hra1VytvorKomety() {
     for (const auto& k : kKomety) {
-        auto obr = plat::newImage(g.hra1Komety, k.obrazek, k.w, k.h);
+        auto obr = plat::newImage(hra1Komety, k.obrazek, k.w, k.h);
         obr->x = k.x0;
         obr->y = k.y0;
         hra1.komety.push_back({obr, k.x0, k.y0, k.x1, k.y1});

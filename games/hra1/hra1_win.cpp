@@ -20,7 +20,7 @@ constexpr int kCastiOpakovace = 4;
 void vlozPruh(int cara) {
     const bool radek = cara < kSloupecZaklad;
     const Pruh& p = radek ? kPruhRadek : kPruhSloupec;
-    auto obr = plat::newImage(g.hra1Ovladani, p.obrazek, p.w, p.h);
+    auto obr = plat::newImage(hra1Ovladani, p.obrazek, p.w, p.h);
     obr->xScale = obr->yScale = hra_konst;
     if (radek) {
         obr->x = kPruhRadekX;
@@ -54,15 +54,15 @@ void hra1UklidWin() {
     hra1.hybanaKarta = 0;
     plat::transitionCancel(hra1.aktTrans);
     hra1.aktTrans.reset();
-    for (int i = 0; i < kCastiOpakovace && g.hra1Komety->numChildren() > 0; ++i)
-        g.hra1Komety->remove(g.hra1Komety->child(g.hra1Komety->numChildren() - 1));
+    for (int i = 0; i < kCastiOpakovace && hra1Komety->numChildren() > 0; ++i)
+        hra1Komety->remove(hra1Komety->child(hra1Komety->numChildren() - 1));
     hra1.opakTelo.reset();
     hra1.opakJiskry.reset();
     hra1.opakButton.reset();
     hra1.skoreText.reset();
     hra1.hvezdy.reset();
-    vyprazdni(g.hra1Ovladani);
-    vyprazdni(g.hra1Karty);
+    vyprazdni(hra1Ovladani);
+    vyprazdni(hra1Karty);
     vyprazdni(g.alieny);
     hra1.karty.clear();
     hra1VytvorWin();
@@ -72,7 +72,7 @@ void hra1VytvorWin() {
     auto stare = g.scena->child(0);
     plat::newImage(g.scena, "hra1WinBack.jpg", sirka, vyska);
     if (stare) g.scena->remove(stare);
-    hra1Game.backButton(g.hra1Ovladani);
+    hra1Game.backButton(hra1Ovladani);
     hra1WinVytvorAlieny();
     spustEfekt("bingo_win.mp3", hra1Game.life().sound(hra1WinEnd), true);
 }

@@ -31,11 +31,14 @@ void uklidStav() {
 
 }  // namespace
 
+plat::GroupPtr hra2Tovarna, hra2Potrubi, hra2Citace, hra2Plechovky, hra2Horni, hra2Pismena;
+
 // Factory 0 holds the pipe ends, 1 the building, 2 the dog, created in this order.
 GameSkeleton& hra2Game = *new GameSkeleton({
     .number = 2,
-    .groups = {&Skupiny::hra2Horni, &Skupiny::hra2Plechovky, &Skupiny::hra2Pismena,
-               &Skupiny::hra2Potrubi, &Skupiny::hra2Tovarna, &Skupiny::hra2Citace},
+    .groups = {{&hra2Tovarna, &Skupiny::mainBanner}, {&hra2Potrubi, &Skupiny::mainBanner},
+               {&hra2Citace, &Skupiny::mainBanner}, {&hra2Plechovky, &Skupiny::mainBanner},
+               {&hra2Horni, &Skupiny::mainBanner}, {&hra2Pismena, &Skupiny::mainBanner}},
     .factories = {{"hra2TrubkaLeft", "hra2TrubkaRight"},
                   {"hra2Vyroba", "hra2BudovaLeft", "hra2BudovaRight", "hra2BudovaSipka"},
                   {"hra6PesJazyk", "hra6PesMrkani", "hra6PesStek"}},
@@ -73,7 +76,7 @@ void spustHru2_2() {
     }
     vyprazdni(g.scena);
     hra2Game.background();
-    hra2Game.backButton(g.hra2Horni);
+    hra2Game.backButton(hra2Horni);
     hra2 = {};
     hra2.body.nuluj();
     hra2.cisloSlova = 1;

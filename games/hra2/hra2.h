@@ -58,6 +58,8 @@ struct Hra2Stav {
     Hra2Dil* dil(const plat::ObjPtr& skupina);
 };
 
+// The game's display groups; its skeleton says where each draws.
+extern plat::GroupPtr hra2Tovarna, hra2Potrubi, hra2Citace, hra2Plechovky, hra2Horni, hra2Pismena;
 extern GameSkeleton& hra2Game;
 // Held for the whole process and never destroyed at its exit: it holds engine objects.
 extern Hra2Stav& hra2;

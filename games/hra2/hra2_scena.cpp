@@ -21,7 +21,7 @@ plat::FactoryRef& pes() { return hra2Game.factory(2); }
 // at the point.
 plat::SpritePtr figura(plat::FactoryRef& f, const std::string& sada, double meritko, double x, double y,
                        bool stred) {
-    auto s = f->newSpriteGroup(g.hra2Tovarna, sada);
+    auto s = f->newSpriteGroup(hra2Tovarna, sada);
     s->xScale = s->yScale = meritko;
     s->prepare(sada);
     s->x = stred ? x : x + s->contentWidth() / 2;
@@ -37,7 +37,7 @@ void armujPsa() {
 
 void hra2VytvorAnimace() {
     hra2.vyroba = figura(budova(), "hra2Vyroba", hra_konst, 390, 270, false);
-    auto b = plat::newImage(g.hra2Tovarna, "hra2Budova.png", 896, 371);
+    auto b = plat::newImage(hra2Tovarna, "hra2Budova.png", 896, 371);
     b->xScale = b->yScale = hra_konst;
     b->x = 105;
     b->y = 178;
@@ -49,18 +49,18 @@ void hra2VytvorAnimace() {
 }
 
 void hra2VytvorStats() {
-    hra2.citace.postav(g.hra2Citace, {{{170, 20}, {220, 20}, {270, 20}}}, 1, 35, hra2.body.skore());
+    hra2.citace.postav(hra2Citace, {{{170, 20}, {220, 20}, {270, 20}}}, 1, 35, hra2.body.skore());
 }
 
 void hra2AktualizujSkore() { hra2.citace.aktualizuj(hra2.body.skore()); }
 
 void hra2VytvorPsa() {
-    hra2.pes = pes()->newSpriteGroupAll(g.hra2Horni);
+    hra2.pes = pes()->newSpriteGroupAll(hra2Horni);
     hra2.pes->xScale = hra2.pes->yScale = hra_konst;
     hra2.pes->prepare("hra6PesMrkani");
     hra2.pes->x = 910;
     hra2.pes->y = 387;
-    hra2.opakButton = newButton(g.hra2Horni,
+    hra2.opakButton = newButton(hra2Horni,
                                 {{"hra3Opak1.png", 118, 96}, {"hra3Opak2.png", 118, 96}, {860, 215}, hra_konst},
                                 plat::TouchListener{});
     armujPsa();
@@ -100,7 +100,7 @@ void hra2VylosujSlova() {
     for (int index : vylosujIndexy(kSlov))
         hra2.slova.push_back(pismenaHry(aktivniSlova[size_t(index - 1)], hra2Game.frame()));
     for (int i = 1; i <= kSlov; ++i) {
-        auto can = plat::newFrameAnim(g.hra2Plechovky, {{"hra2Plechovka1.png", 41, 52}, {"hra2Plechovka2.png", 41, 52}});
+        auto can = plat::newFrameAnim(hra2Plechovky, {{"hra2Plechovka1.png", 41, 52}, {"hra2Plechovka2.png", 41, 52}});
         can->xScale = can->yScale = hra_konst;
         can->x = 478 + 34 * (i - 1);
         can->y = 20;

@@ -42,7 +42,7 @@ std::string male(char c) { return std::string(1, char(std::tolower(static_cast<u
 
 Hra2Dil vytvorDil(const MistoObrazku& obr, int i, int n, char pismeno, int sedi, bool zamena) {
     Hra2Dil d;
-    d.skupina = plat::newGroup(g.hra2Pismena);
+    d.skupina = plat::newGroup(hra2Pismena);
     d.obrazek = plat::newImage(d.skupina, obr.obrazek, obr.w, obr.h);
     d.obrazek->xScale = obr.xScale;
     auto text = plat::newText(d.skupina, std::string(1, pismeno), 0, 0, plat::Font::Bold, 60);
@@ -83,7 +83,7 @@ void pusteno(Hra2Dil& d, const plat::TouchEvent& e) {
         hra2.body.chyba();
         return;
     }
-    const auto slot = g.hra2Potrubi->child(size_t(vysledek - 1));
+    const auto slot = hra2Potrubi->child(size_t(vysledek - 1));
     d.skupina->x = slot->x;
     d.skupina->y = slot->y;
     d.skupina->setTouchListener({});
@@ -100,7 +100,7 @@ void pusteno(Hra2Dil& d, const plat::TouchEvent& e) {
 
 void hra2VyberSlovo() {
     if (!hra2Game.running() || hra2.cisloSlova < 1 || hra2.cisloSlova > int(hra2.slova.size())) return;
-    auto velke = plat::newText(g.hra2Potrubi, hra2.slovo(), 0, 0, plat::Font::Bold, 80);
+    auto velke = plat::newText(hra2Potrubi, hra2.slovo(), 0, 0, plat::Font::Bold, 80);
     velke->setReferencePoint(plat::RefPoint::TopCenter);
     velke->x = sirka / 2;
     velke->y = 120;
@@ -113,7 +113,7 @@ void hra2VytvorTrubky2(const plat::AudioEvent&) {
 }
 
 void hra2VytvorTrubky() {
-    if (auto velke = g.hra2Potrubi->child(0)) g.hra2Potrubi->remove(velke);
+    if (auto velke = hra2Potrubi->child(0)) hra2Potrubi->remove(velke);
     const std::string& slovo = hra2.slovo();
     const int n = int(slovo.size());
     const TvarTrubky tvar = tvarTrubky(n);
@@ -123,7 +123,7 @@ void hra2VytvorTrubky() {
     hra2.dily.clear();
     hra2.pozice = urciSouradnice(n);
     if (tvar.pas) {
-        auto pas = plat::newImage(g.hra2Potrubi, tvar.pas->obrazek, tvar.pas->w, tvar.pas->h);
+        auto pas = plat::newImage(hra2Potrubi, tvar.pas->obrazek, tvar.pas->w, tvar.pas->h);
         pas->x = tvar.pas->x;
         pas->y = tvar.pas->y;
     }
@@ -131,7 +131,7 @@ void hra2VytvorTrubky() {
     for (int i = 1; i <= n && size_t(i) <= tvar.sloty.size(); ++i) {
         const MistoObrazku& s = tvar.sloty[size_t(i - 1)];
         hra2.obsazeno.push_back(false);
-        auto obr = plat::newImage(g.hra2Potrubi, s.obrazek, s.w, s.h);
+        auto obr = plat::newImage(hra2Potrubi, s.obrazek, s.w, s.h);
         obr->xScale = s.xScale;
         obr->x = s.x;
         obr->y = s.y;
@@ -152,7 +152,7 @@ bool hra2PismenoTouch(plat::TouchEvent& e) {
     if (!d || d->umisten) return true;
     const auto& s = d->skupina;
     if (e.phase == plat::Phase::Began) {
-        g.hra2Pismena->insert(s);
+        hra2Pismena->insert(s);
         plat::setFocus(s);
         d->dx = e.x - s->x;
         d->dy = e.y - s->y;
@@ -165,7 +165,7 @@ bool hra2PismenoTouch(plat::TouchEvent& e) {
         s->y = e.y - d->dy;
         return true;
     }
-    g.hra2Pismena->insertAt(size_t(d->ID - 1), s);
+    hra2Pismena->insertAt(size_t(d->ID - 1), s);
     plat::setFocus(nullptr);
     if (e.phase == plat::Phase::Ended) {
         pusteno(*d, e);
@@ -197,10 +197,10 @@ int hra2Vyhodnceni(Hra2Dil& dil) {
 
 void hra2OKSlovo() {
     hra2ZmizSlova();
-    auto cela = plat::newImage(g.hra2Potrubi, "hra2TrubkaCela.png", 731, 146);
+    auto cela = plat::newImage(hra2Potrubi, "hra2TrubkaCela.png", 731, 146);
     cela->x = 127;
     cela->y = 88;
-    auto text = plat::newText(g.hra2Potrubi, hra2.slovo(), 0, 0, plat::Font::Bold, 60);
+    auto text = plat::newText(hra2Potrubi, hra2.slovo(), 0, 0, plat::Font::Bold, 60);
     text->setReferencePoint(plat::RefPoint::TopCenter);
     text->x = 492.5;
     text->y = 118;
@@ -254,8 +254,8 @@ void hra2ZmizMulti(const plat::ObjPtr& badge) {
 }
 
 void hra2ZmizSlova() {
-    vyprazdni(g.hra2Pismena);
-    vyprazdni(g.hra2Potrubi);
+    vyprazdni(hra2Pismena);
+    vyprazdni(hra2Potrubi);
     hra2.dily.clear();
     hra2.sloty.clear();
 }
@@ -268,14 +268,14 @@ void hra2UklidWin() {
     plat::timerCancel(hra2.timer);
     plat::timerCancel(hra2.pesTimer);
     // The repeat button and the dog; the back button stays.
-    while (g.hra2Horni->numChildren() > 1) g.hra2Horni->remove(g.hra2Horni->child(g.hra2Horni->numChildren() - 1));
+    while (hra2Horni->numChildren() > 1) hra2Horni->remove(hra2Horni->child(hra2Horni->numChildren() - 1));
     hra2.opakButton.reset();
     hra2.pes.reset();
 }
 
 void hra2VytvorWin() {
-    hra2.win = plat::newImage(g.hra2Horni, "hra2Win.png", sirka, vyska);
-    g.hra2Horni->insertAt(0, hra2.win);
+    hra2.win = plat::newImage(hra2Horni, "hra2Win.png", sirka, vyska);
+    hra2Horni->insertAt(0, hra2.win);
     hra2.vyjezd = hra2Game.life().transitionFrom(hra2.win, naY(kVyjezdY), kVyjezdMs, plat::Easing::InOutQuad);
     hra2.win->setTouchListener(hra2Game.life().guard(hra2WinTouch));
     spustMluveni(souborWinPochvaly(), hra2Game.life().sound(hra3WinPotlesk), true);

@@ -27,7 +27,7 @@ void pustFokus() {
     auto f = plat::focus();
     if (!f) return;
     for (auto* p = f->parent(); p; p = p->parent())
-        for (const auto& group : {g.mainBanner, g.hra3Oblicej, g.hra3Vicka, g.hra3Ovladani})
+        for (const auto& group : {g.mainBanner, hra3Oblicej, hra3Vicka, hra3Ovladani})
             if (p == group.get()) {
                 plat::setFocus(nullptr);
                 return;
@@ -45,11 +45,13 @@ void uklidStav() {
 
 }  // namespace
 
+plat::GroupPtr hra3Oblicej, hra3Vicka, hra3Popisky, hra3Chlivky, hra3Ovladani, hra3Stats;
+
 GameSkeleton& hra3Game = *new GameSkeleton({
     .number = 3,
-    .groups = {&Skupiny::mainBanner, &Skupiny::hra3Oblicej, &Skupiny::hra3Popisky,
-               &Skupiny::hra3Vicka, &Skupiny::hra3Chlivky, &Skupiny::hra3Stats,
-               &Skupiny::hra3Ovladani},
+    .groups = {{&g.mainBanner}, {&hra3Oblicej, &Skupiny::dialog}, {&hra3Vicka, &Skupiny::dialog},
+               {&hra3Popisky, &Skupiny::dialog}, {&hra3Chlivky, &Skupiny::dialog},
+               {&hra3Ovladani, &Skupiny::dialog}, {&hra3Stats, &Skupiny::dialog}},
     .factories = {{kSheetCarky}, {kSheetyStroje.begin(), kSheetyStroje.end()}},
     .ownCleanUp = uklidStav,
     .backPath = {},
@@ -71,7 +73,7 @@ void spustHru3() {
     if (!hra3Game.takePool(kCilu)) return;
     hra3Game.createFactories();
     hra3Game.background();
-    hra3Game.backButton(g.hra3Ovladani);
+    hra3Game.backButton(hra3Ovladani);
     hra3VytvorOvladani();
     hra3.body.nuluj();
     hra3.cil = 0;
@@ -134,8 +136,8 @@ void hra3ZmizMulti(const plat::ObjPtr& badge) {
             hra3ZavriPoklice(false);
             break;
         case PoOdznaku::ZmenaLevelu:
-            for (int i = 0; i < kChlivku && g.hra3Chlivky->numChildren() > size_t(2 * kChlivku); ++i)
-                g.hra3Chlivky->remove(g.hra3Chlivky->child(g.hra3Chlivky->numChildren() - 1));
+            for (int i = 0; i < kChlivku && hra3Chlivky->numChildren() > size_t(2 * kChlivku); ++i)
+                hra3Chlivky->remove(hra3Chlivky->child(hra3Chlivky->numChildren() - 1));
             for (auto& t : hra3.otazniky)
                 if (t) t->isVisible = true;
             hra3ZmizSlova();

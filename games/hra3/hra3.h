@@ -56,6 +56,8 @@ struct Hra3Stav {
 
 // Held for the whole process and never destroyed at its exit: they hold engine objects, and the
 // engine's own state may be gone by then.
+// The game's display groups; its skeleton says where each draws.
+extern plat::GroupPtr hra3Oblicej, hra3Vicka, hra3Popisky, hra3Chlivky, hra3Ovladani, hra3Stats;
 extern GameSkeleton& hra3Game;
 extern Hra3Stav& hra3;
 extern plat::FactoryRef& hra3SprityCarky;

@@ -31,7 +31,7 @@ std::shared_ptr<plat::FrameAnim> klip(const Klip& k) {
     std::vector<plat::FramePicture> f;
     for (int n = 1; n <= k.snimku; ++n)
         f.push_back({std::string(k.predpona) + std::to_string(n) + ".png", kOblicejW, kOblicejH});
-    auto a = plat::newFrameAnim(g.hra3Oblicej, std::move(f));
+    auto a = plat::newFrameAnim(hra3Oblicej, std::move(f));
     a->xScale = a->yScale = hra_konst;
     a->x = kOblicejX;
     a->y = kOblicejY;
@@ -93,7 +93,7 @@ void hra3PostavPoklice() {
     for (int i = 1; i <= kVicek; ++i) {
         auto& v = hra3.vicka[size_t(i - 1)];
         v = {};
-        v.obrazek = plat::newFrameAnim(g.hra3Vicka, snimkyVicka(i));
+        v.obrazek = plat::newFrameAnim(hra3Vicka, snimkyVicka(i));
         v.obrazek->xScale = v.obrazek->yScale = hra_konst;
         const auto m = mistoVicka(i);
         v.obrazek->x = m.x;
@@ -107,7 +107,7 @@ void hra3PostavPoklice() {
 void hra3PostavChlivky() {
     for (int i = 1; i <= kChlivku; ++i) {
         const auto m = mistoChlivku(i);
-        auto c = plat::newImage(g.hra3Chlivky, "hra3SlovoBack.png", kChlivekW, kChlivekH);
+        auto c = plat::newImage(hra3Chlivky, "hra3SlovoBack.png", kChlivekW, kChlivekH);
         c->xScale = c->yScale = hra_konst;
         c->x = m.x;
         c->y = m.y;
@@ -115,7 +115,7 @@ void hra3PostavChlivky() {
     }
     for (int i = 1; i <= kChlivku; ++i) {
         const auto& c = *hra3.chlivky[size_t(i - 1)];
-        auto t = plat::newText(g.hra3Chlivky, "?", 0, 0, plat::Font::Bold, kOtaznikVelikost);
+        auto t = plat::newText(hra3Chlivky, "?", 0, 0, plat::Font::Bold, kOtaznikVelikost);
         t->setReferencePoint(plat::RefPoint::TopCenter);
         t->x = c.x + c.contentWidth() / 2 - kOtaznikPosun;
         t->y = c.y + (c.contentHeight() - t->contentHeight()) / 2 - kOtaznikPosun;
@@ -124,7 +124,7 @@ void hra3PostavChlivky() {
 }
 
 void hra3PostavOvladani() {
-    hra3.opakButton = newButton(g.hra3Ovladani,
+    hra3.opakButton = newButton(hra3Ovladani,
                                 {{"hra3Opak1.png", kOpakW, kOpakH},
                                  {"hra3Opak2.png", kOpakW, kOpakH},
                                  {kOpakX, kOpakY},
@@ -134,7 +134,7 @@ void hra3PostavOvladani() {
     std::vector<plat::FramePicture> f;
     for (int n = 1; n <= kLevelSnimku; ++n)
         f.push_back({"hra3NextLevel" + std::to_string(n) + ".png", kLevelW, kLevelH});
-    hra3.levelBadge = plat::newFrameAnim(g.hra3Ovladani, std::move(f));
+    hra3.levelBadge = plat::newFrameAnim(hra3Ovladani, std::move(f));
     hra3.levelBadge->xScale = hra3.levelBadge->yScale = hra_konst;
     hra3.levelBadge->x = kLevelX;
     hra3.levelBadge->y = kLevelY;
@@ -146,7 +146,7 @@ void hra3PostavStats() {
     std::vector<MistoCitace> mista(kSkoreMista.begin(), kSkoreMista.end());
     mista.push_back(kLevelMisto);
     const auto c = cifrySkore(hra3.body.skore());
-    hra3.citace.postav(g.hra3Stats, mista, 1, kCifraVelikost, {c[0], c[1], c[2], hra3.level});
+    hra3.citace.postav(hra3Stats, mista, 1, kCifraVelikost, {c[0], c[1], c[2], hra3.level});
     hra3.skoreZobrazene = hra3.body.skore();
 }
 
@@ -155,7 +155,7 @@ void hra3PostavSlovaVicek(const TahHry3& tah) {
         auto& v = hra3.vicka[size_t(i - 1)];
         v.indSlovo = tah.slovaVicek[size_t(i - 1)];
         const auto m = mistoVicka(i);
-        auto t = plat::newText(g.hra3Popisky, hra3.poradi[size_t(v.indSlovo - 1)], 0, 0,
+        auto t = plat::newText(hra3Popisky, hra3.poradi[size_t(v.indSlovo - 1)], 0, 0,
                                plat::Font::Bold, kSlovoVickaVelikost);
         t->setReferencePoint(plat::RefPoint::TopCenter);
         zmensiNaSirku(*t, sirkaVicka() - kSlovoVickaOkraj);
@@ -168,7 +168,7 @@ void hra3PostavSlovaVicek(const TahHry3& tah) {
 void hra3NapisNalezene(int i, const std::string& slovo) {
     const auto& c = *hra3.chlivky[size_t(i - 1)];
     hra3.otazniky[size_t(i - 1)]->isVisible = false;
-    auto t = plat::newText(g.hra3Chlivky, slovo, 0, 0, plat::Font::Bold, kNalezeneVelikost);
+    auto t = plat::newText(hra3Chlivky, slovo, 0, 0, plat::Font::Bold, kNalezeneVelikost);
     t->setReferencePoint(plat::RefPoint::Center);
     zmensiNaSirku(*t, c.contentWidth() - kNalezeneOkraj);
     t->x = c.x + c.contentWidth() / 2 - kNalezenePosun;
@@ -178,7 +178,7 @@ void hra3NapisNalezene(int i, const std::string& slovo) {
 void hra3VlozRamecek(int vicko, bool dobre) {
     const Ramecek& r = dobre ? kRamOK : kRamKO;
     const auto m = mistoVicka(vicko);
-    auto obr = plat::newImage(g.hra3Popisky, r.obrazek, r.w, r.h);
+    auto obr = plat::newImage(hra3Popisky, r.obrazek, r.w, r.h);
     obr->xScale = obr->yScale = hra_konst;
     obr->x = m.x + kRamPosun;
     obr->y = m.y + kRamPosun;

@@ -19,7 +19,7 @@ ScreenLife& zivot() { return hra3Game.life(); }
 Hra3Vicko& vicko(int i) { return hra3.vicka.at(size_t(i - 1)); }
 
 std::shared_ptr<plat::Text> slovoVicka(int i) {
-    return std::dynamic_pointer_cast<plat::Text>(g.hra3Popisky->child(size_t(i - 1)));
+    return std::dynamic_pointer_cast<plat::Text>(hra3Popisky->child(size_t(i - 1)));
 }
 
 const std::string& ciloveSlovo() { return hra3.slovo(hra3.cil); }
@@ -171,8 +171,8 @@ void hra3KO(const plat::AudioEvent&) {
     const int id = hra3.wrongLid;
     if (id < 1 || id > kVicek) return;
     if (auto t = slovoVicka(id)) t->isVisible = false;
-    if (g.hra3Popisky->numChildren() > size_t(kVicek))
-        g.hra3Popisky->remove(g.hra3Popisky->child(g.hra3Popisky->numChildren() - 1));
+    if (hra3Popisky->numChildren() > size_t(kVicek))
+        hra3Popisky->remove(hra3Popisky->child(hra3Popisky->numChildren() - 1));
     vicko(id).obrazek->playBackward();
     vicko(id).zavreno = true;
     hra3UkazOblicej(StavOblicej::MluviStoji);
@@ -197,7 +197,7 @@ void hra3ZavriPusu(const plat::AudioEvent& e) {
 
 void hra3PresunSlovo() { hra3NapisNalezene(chlivekOdpovedi(hra3.zbyva), ciloveSlovo()); }
 
-void hra3ZmizSlova() { vyprazdni(g.hra3Popisky); }
+void hra3ZmizSlova() { vyprazdni(hra3Popisky); }
 
 void hra3ZavriPoklice(bool levelChange) {
     // A lid closed after a wrong answer is closed already; playing it backward again would

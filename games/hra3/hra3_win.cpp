@@ -22,10 +22,10 @@ void otocZari(const plat::ObjPtr& zare) {
 void hra3UklidWin() {
     for (auto* t : {&hra3.opakTimer, &hra3.krokTimer, &hra3.animTimer}) plat::timerCancel(*t);
     hra3NastavButt(false);
-    vyprazdni(g.hra3Oblicej);
+    vyprazdni(hra3Oblicej);
     vyprazdni(g.mainBanner);
-    vyprazdni(g.hra3Popisky);
-    vyprazdni(g.hra3Vicka);
+    vyprazdni(hra3Popisky);
+    vyprazdni(hra3Vicka);
     hra3.oblicej = {};
     hra3.vicka = {};
     hra3.casti.clear();

@@ -32,10 +32,13 @@ std::shared_ptr<plat::FrameAnim> vytvorListu(const Lista& l) {
 
 }  // namespace
 
+plat::GroupPtr hra4Ovladani, hra4Animace, hra4Dvere, hra4Repra, hra4Stats, hra4Znacky;
+
 GameSkeleton& hra4Game = *new GameSkeleton({
     .number = 4,
-    .groups = {&Skupiny::hra4Znacky, &Skupiny::hra4Ovladani, &Skupiny::hra4Animace, &Skupiny::hra4Dvere,
-               &Skupiny::hra4Repra, &Skupiny::hra4Stats},
+    .groups = {{&hra4Ovladani, &Skupiny::dialog}, {&hra4Animace, &Skupiny::dialog},
+               {&hra4Dvere, &Skupiny::dialog}, {&hra4Repra, &Skupiny::dialog},
+               {&hra4Stats, &Skupiny::dialog}, {&hra4Znacky, &Skupiny::dialog}},
     .factories = {{kSheety.begin(), kSheety.end()}},
     .ownCleanUp = uklidStav,
 });
@@ -56,7 +59,7 @@ void spustHru4() {
     hra4.pozadi = hra4Game.background();
     hra4.listaHorni = vytvorListu(kListaHorni);
     hra4.listaDolni = vytvorListu(kListaDolni);
-    hra4Game.backButton(g.hra4Ovladani);
+    hra4Game.backButton(hra4Ovladani);
     hra4.body.nuluj();
     hra4.hra4ReproDvere = hra4.hra4ReproPoradi = hra4.hra4ZvoleneDvere = 0;
     hra4.hra4Pokusy = 0;
@@ -100,18 +103,18 @@ void hra4ZmizMulti(const plat::ObjPtr& badge) {
 
 void hra4VytvorStats() {
     const auto pokusy = cifryPokusu(0);
-    hra4.pokusyCitace.postav(g.hra4Stats, {{kPokusyCitace[0].x, kPokusyCitace[0].y}, {kPokusyCitace[1].x, kPokusyCitace[1].y}},
+    hra4.pokusyCitace.postav(hra4Stats, {{kPokusyCitace[0].x, kPokusyCitace[0].y}, {kPokusyCitace[1].x, kPokusyCitace[1].y}},
                              kPokusyMeritko, kPokusyCifra, {pokusy[0], pokusy[1]});
-    hra4.zbyvaCitac.postav(g.hra4Stats, {{kZbyvaCitac.x, kZbyvaCitac.y}}, kPokusyMeritko, kPokusyCifra,
+    hra4.zbyvaCitac.postav(hra4Stats, {{kZbyvaCitac.x, kZbyvaCitac.y}}, kPokusyMeritko, kPokusyCifra,
                            {hra4.hra4Zbyva});
     std::array<MistoCitace, 3> mista;
     for (size_t i = 0; i < mista.size(); ++i) mista[i] = {kSkoreCitace[i].x, kSkoreCitace[i].y};
-    hra4.skoreCitac.postav(g.hra4Stats, mista, kSkoreMeritko, kSkoreCifra, hra4.body.skore());
+    hra4.skoreCitac.postav(hra4Stats, mista, kSkoreMeritko, kSkoreCifra, hra4.body.skore());
     // All six counters first, then their digits in the same order.
     std::vector<plat::ObjPtr> cifry;
-    for (const auto& o : g.hra4Stats->children())
+    for (const auto& o : hra4Stats->children())
         if (std::dynamic_pointer_cast<plat::Text>(o)) cifry.push_back(o);
-    for (const auto& c : cifry) g.hra4Stats->insert(c);
+    for (const auto& c : cifry) hra4Stats->insert(c);
 }
 
 void hra4AktualizujSkore() { hra4.skoreCitac.aktualizuj(hra4.body.skore()); }

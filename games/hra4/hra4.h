@@ -65,6 +65,8 @@ struct Hra4Stav {
 };
 
 // Held for the whole process and never destroyed at its exit: they hold engine objects.
+// The game's display groups; its skeleton says where each draws.
+extern plat::GroupPtr hra4Ovladani, hra4Animace, hra4Dvere, hra4Repra, hra4Stats, hra4Znacky;
 extern GameSkeleton& hra4Game;
 extern Hra4Stav& hra4;
 extern plat::FactoryRef& hra4Sprity;

@@ -29,7 +29,7 @@ namespace {
 
 Hra4Dvere vytvorDvere(int id, const std::string& slovo) {
     Hra4Dvere d;
-    d.skupina = plat::newGroup(g.hra4Dvere);
+    d.skupina = plat::newGroup(hra4Dvere);
     auto back = plat::newImage(d.skupina, "hra4DvereBack.png", kDvereBackW, kDvereBackH);
     back->xScale = back->yScale = hra_konst;
     d.text = plat::newText(d.skupina, slovo, 0, 0, plat::Font::Bold, kSlovoVelikost);
@@ -52,7 +52,7 @@ Hra4Dvere vytvorDvere(int id, const std::string& slovo) {
 
 Hra4Repro vytvorRepro(int poradi, const Hra4Dvere& dvere) {
     Hra4Repro r;
-    r.skupina = plat::newGroup(g.hra4Repra);
+    r.skupina = plat::newGroup(hra4Repra);
     auto back = plat::newImage(r.skupina, "hra4ReproBack.png", kReproBackW, kReproBackH);
     back->xScale = back->yScale = hra_konst;
     r.anim = plat::newFrameAnim(r.skupina, snimky("hra4ReproAnim", kReproSnimku, kReproAnimW, kReproAnimH));
@@ -75,7 +75,7 @@ Hra4Repro vytvorRepro(int poradi, const Hra4Dvere& dvere) {
 
 // A mark of the given size centred over a door, into hra4Znacky.
 void znackaNadDvere(const Hra4Dvere& d, const char* obrazek) {
-    auto z = plat::newImage(g.hra4Znacky, obrazek, kDvereZnackaW, kDvereZnackaH);
+    auto z = plat::newImage(hra4Znacky, obrazek, kDvereZnackaW, kDvereZnackaH);
     z->xScale = z->yScale = hra_konst;
     const auto b = d.skupina->contentBounds();
     z->x = (b.xMin + b.xMax - z->contentWidth()) / 2;
@@ -83,7 +83,7 @@ void znackaNadDvere(const Hra4Dvere& d, const char* obrazek) {
 }
 
 void znackaNadRepro(const Hra4Repro& r, const char* obrazek) {
-    auto z = plat::newImage(g.hra4Znacky, obrazek, kReproZnackaW, kReproZnackaH);
+    auto z = plat::newImage(hra4Znacky, obrazek, kReproZnackaW, kReproZnackaH);
     z->xScale = z->yScale = hra_konst;
     z->x = r.skupina->x + kReproZnackaPosun;
     z->y = r.skupina->y + kReproZnackaPosun;
@@ -237,8 +237,8 @@ void hra4Opakuj() {
         r->anim->isVisible = false;
     }
     hra4NastavAktivni(kAktivniRepra);
-    for (int i = 0; i < 2 && g.hra4Znacky->numChildren() > 0; ++i)
-        g.hra4Znacky->remove(g.hra4Znacky->child(g.hra4Znacky->numChildren() - 1));
+    for (int i = 0; i < 2 && hra4Znacky->numChildren() > 0; ++i)
+        hra4Znacky->remove(hra4Znacky->child(hra4Znacky->numChildren() - 1));
     zrusVyber();
 }
 

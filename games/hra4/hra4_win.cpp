@@ -17,7 +17,7 @@ namespace {
 constexpr size_t kPrvniAuto = 2;  // children 3 to 8 of hra4Animace
 
 plat::SpritePtr vytvorSvetla(const Svetla& s) {
-    auto sprite = hra4Sprity->newSpriteGroup(g.hra4Animace, s.sada);
+    auto sprite = hra4Sprity->newSpriteGroup(hra4Animace, s.sada);
     sprite->yScale = kSvetlaMeritkoY;
     sprite->prepare(s.sada);
     // Centred so that its top-left corner lies at the place.
@@ -42,7 +42,7 @@ void hra4VytvorAnimace() {
     for (size_t i = 0; i < kAuta.size(); ++i) {
         const Auto& radek = kAuta[i];
         Hra4Auto a;
-        a.obrazek = plat::newImage(g.hra4Animace, radek.obrazek, radek.w, radek.h);
+        a.obrazek = plat::newImage(hra4Animace, radek.obrazek, radek.w, radek.h);
         a.obrazek->xScale = a.obrazek->yScale = radek.meritko;
         a.obrazek->x = radek.x0;
         a.obrazek->y = radek.y;
@@ -75,8 +75,8 @@ void hra4UklidWin() {
         plat::transitionCancel(t);
         t.reset();
     }
-    for (size_t n = g.hra4Animace->numChildren(); n > kPrvniAuto; --n)
-        g.hra4Animace->remove(g.hra4Animace->child(n - 1));
+    for (size_t n = hra4Animace->numChildren(); n > kPrvniAuto; --n)
+        hra4Animace->remove(hra4Animace->child(n - 1));
     hra4.auta.clear();
     hra4VytvorWin();
 }
@@ -85,7 +85,7 @@ void hra4VytvorWin() {
     std::vector<plat::FramePicture> snimky;
     for (int n = 1; n <= kKonvojSnimku; ++n)
         snimky.push_back({"hra4WinAnim" + std::to_string(n) + ".png", kKonvojW, kKonvojH});
-    hra4.konvoj = plat::newFrameAnim(g.hra4Animace, snimky);
+    hra4.konvoj = plat::newFrameAnim(hra4Animace, snimky);
     hra4.konvoj->x = kKonvojX;
     hra4.konvoj->y = kKonvojY;
     hra4.konvoj->loop();

@@ -21,11 +21,16 @@ void uklidStav() {
 
 }  // namespace
 
+plat::GroupPtr hra5Osy, hra5Zhaveni, hra5Reproduktory, hra5Lista, hra5NasazenaKola, hra5Ovladani,
+    hra5MalaKola, hra5VelkaKola, hra5Skore;
+
 GameSkeleton& hra5Game = *new GameSkeleton({
     .number = 5,
-    .groups = {&Skupiny::hra5Osy, &Skupiny::hra5Zhaveni, &Skupiny::hra5Reproduktory,
-               &Skupiny::hra5Lista, &Skupiny::hra5NasazenaKola, &Skupiny::hra5Ovladani,
-               &Skupiny::hra5MalaKola, &Skupiny::hra5VelkaKola, &Skupiny::hra5Skore},
+    .groups = {{&hra5Osy, &Skupiny::dialog}, {&hra5Zhaveni, &Skupiny::dialog},
+               {&hra5Reproduktory, &Skupiny::dialog}, {&hra5Lista, &Skupiny::dialog},
+               {&hra5NasazenaKola, &Skupiny::dialog}, {&hra5Ovladani, &Skupiny::dialog},
+               {&hra5MalaKola, &Skupiny::dialog}, {&hra5VelkaKola, &Skupiny::dialog},
+               {&hra5Skore, &Skupiny::dialog}},
     .factories = {},
     .ownCleanUp = uklidStav,
     .backPath = {},
@@ -48,8 +53,8 @@ void spustHru5() {
     hra5.zbyva = int(hra5.schema.size());
     hra5.aktivniRepro = 1;
     hra5Game.background(std::string(hra5Game.frame().pozadi) + std::to_string(k) + ".jpg");
-    hra5Game.backButton(g.hra5Ovladani);
-    auto deska = plat::newImage(g.hra5Ovladani, kDeskaSkore.nazev, kDeskaSkore.w, kDeskaSkore.h);
+    hra5Game.backButton(hra5Ovladani);
+    auto deska = plat::newImage(hra5Ovladani, kDeskaSkore.nazev, kDeskaSkore.w, kDeskaSkore.h);
     deska->x = kDeskaSkoreX;
     deska->y = kDeskaSkoreY;
     hra5VytvorStats();
@@ -65,7 +70,7 @@ void hra5AddKeyBack() { hra5Game.armBackKey(); }
 void hra5Zacni(const plat::AudioEvent& e) { hra5Game.afterIntroduction(e, {}); }
 
 void hra5VytvorStats() {
-    hra5.citace.postav(g.hra5Skore, {{{kCitacX[0], kCitacY}, {kCitacX[1], kCitacY}, {kCitacX[2], kCitacY}}},
+    hra5.citace.postav(hra5Skore, {{{kCitacX[0], kCitacY}, {kCitacX[1], kCitacY}, {kCitacX[2], kCitacY}}},
                        kCitacMeritko, kCifraVelikost, hra5.body.skore());
 }
 

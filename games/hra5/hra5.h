@@ -58,6 +58,9 @@ struct Hra5Stav {
     Oznaceni znacky;  // speaker taps and the win picture's tap
 };
 
+// The game's display groups; its skeleton says where each draws.
+extern plat::GroupPtr hra5Osy, hra5Zhaveni, hra5Reproduktory, hra5Lista, hra5NasazenaKola,
+    hra5Ovladani, hra5MalaKola, hra5VelkaKola, hra5Skore;
 extern GameSkeleton& hra5Game;
 extern Hra5Stav& hra5;
 // Load values, for a fresh engine.

@@ -46,7 +46,7 @@ std::string nahodny(const char* prefix) { return prefix + std::to_string(plat::r
 }  // namespace
 
 void hra5VytvorListu() {
-    auto lista = plat::newImage(g.hra5Lista, kLista.nazev, kLista.w, kLista.h);
+    auto lista = plat::newImage(hra5Lista, kLista.nazev, kLista.w, kLista.h);
     lista->x = kListaX;
     lista->y = kListaY;
     hra5.poziceKol.clear();
@@ -61,16 +61,16 @@ void hra5VylosujSlova() {
         k.index = int(i) + 1;
         k.slovo = pismenaHry(aktivniSlova[size_t(indexy[i] - 1)], hra5Game.frame());
         Hra5Peg peg;
-        peg.osa = plat::newImage(g.hra5Osy, kOsa.nazev, kOsa.w, kOsa.h);
+        peg.osa = plat::newImage(hra5Osy, kOsa.nazev, kOsa.w, kOsa.h);
         peg.osa->xScale = peg.osa->yScale = hra_konst;
         naStred(peg.osa, k.sX, k.sY);
         peg.osa->tag = k.index;
-        peg.repro = plat::newFrameAnim(g.hra5Reproduktory, snimky(kReproPrefix, kReproSnimku, kReproW, kReproH));
+        peg.repro = plat::newFrameAnim(hra5Reproduktory, snimky(kReproPrefix, kReproSnimku, kReproW, kReproH));
         peg.repro->xScale = peg.repro->yScale = hra_konst;
         peg.repro->x = k.sX + kReproDX;
         peg.repro->y = k.sY + kReproDY;
         peg.repro->tag = k.index;
-        peg.zhaveni = plat::newFrameAnim(g.hra5Zhaveni, snimky(kZhaveniPrefix, kZhaveniSnimku, kZhaveniW, kZhaveniH));
+        peg.zhaveni = plat::newFrameAnim(hra5Zhaveni, snimky(kZhaveniPrefix, kZhaveniSnimku, kZhaveniW, kZhaveniH));
         peg.zhaveni->xScale = peg.zhaveni->yScale = hra_konst;
         naStred(peg.zhaveni, k.sX, k.sY);
         peg.zhaveni->isVisible = false;
@@ -116,7 +116,7 @@ void hra5VytvorSlova() {
         w.slovo = k.slovo;
         w.typ = k.typ;
         w.sedi = k.index;
-        w.velke = plat::newGroup(g.hra5VelkaKola);
+        w.velke = plat::newGroup(hra5VelkaKola);
         w.velke->x = hra5.poziceKol[i].sX;
         w.velke->y = hra5.poziceKol[i].sY;
         w.velke->isVisible = false;
@@ -126,7 +126,7 @@ void hra5VytvorSlova() {
     }
     for (size_t i = 0; i < hra5.wheels.size(); ++i) {
         auto& w = hra5.wheels[i];
-        w.male = plat::newGroup(g.hra5MalaKola);
+        w.male = plat::newGroup(hra5MalaKola);
         w.male->x = hra5.poziceKol[i].sX;
         w.male->y = hra5.poziceKol[i].sY;
         w.male->tag = w.ID;
@@ -181,7 +181,7 @@ bool hra5KoloTouch(plat::TouchEvent& e, int id) {
     const bool drzi = plat::focus() == e.target;
     switch (e.phase) {
         case plat::Phase::Began:
-            g.hra5MalaKola->insert(w->male);
+            hra5MalaKola->insert(w->male);
             plat::setFocus(e.target);
             w->dx = w->male->x - e.x;
             w->dy = w->male->y - e.y;
@@ -197,7 +197,7 @@ bool hra5KoloTouch(plat::TouchEvent& e, int id) {
         case plat::Phase::Ended:
         case plat::Phase::Cancelled: {
             if (!drzi) break;
-            g.hra5MalaKola->insertAt(size_t(w->sedi - 1), w->male);
+            hra5MalaKola->insertAt(size_t(w->sedi - 1), w->male);
             plat::setFocus(nullptr);
             if (e.phase == plat::Phase::Cancelled) {
                 hra5VratKoloZpet(*w);
@@ -266,7 +266,7 @@ void hra5SpravneKolo(Hra5Wheel& w, int peg) {
     const auto& vlastni = hra5.schema[size_t(w.ID - 1)];
     const auto& misto = hra5.schema[size_t(peg - 1)];
     const auto r = hra5ZjistiVelkeKolo(w.typ);
-    auto nasazene = plat::newImage(g.hra5NasazenaKola, nazevKola(kVelkeKoloPrefix, w.typ), r.w, r.h);
+    auto nasazene = plat::newImage(hra5NasazenaKola, nazevKola(kVelkeKoloPrefix, w.typ), r.w, r.h);
     nasazene->xScale = nasazene->yScale = hra_konst;
     naStred(nasazene, misto.sX, misto.sY);
     nasazene->tag = w.ID;

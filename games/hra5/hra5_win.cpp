@@ -33,10 +33,10 @@ void hra5UklidWin() {
     vypniMluvenyZvuk();
     vypniEfektZvuk();
     vypniVolnyKanal();
-    vyprazdni(g.hra5Reproduktory);
-    vyprazdni(g.hra5Zhaveni);
-    vyprazdni(g.hra5VelkaKola);
-    vyprazdni(g.hra5MalaKola);
+    vyprazdni(hra5Reproduktory);
+    vyprazdni(hra5Zhaveni);
+    vyprazdni(hra5VelkaKola);
+    vyprazdni(hra5MalaKola);
     hra5Win();
 }
 
@@ -59,7 +59,7 @@ void hra5WinRotationEnd(const plat::ObjPtr& picture) {
 
 void hra5WinTrans(const plat::AudioEvent& e) {
     if (!e.completed) return;
-    hra5.winPicture = plat::newImage(g.hra5VelkaKola, kVyhra.nazev, kVyhra.w, kVyhra.h);
+    hra5.winPicture = plat::newImage(hra5VelkaKola, kVyhra.nazev, kVyhra.w, kVyhra.h);
     hra5.winPicture->setTouchListener(hra5Game.life().guard(hra5WinTouch));
     hra5Game.life().transitionFrom(hra5.winPicture, naY(kVyhraOdY), kVyhraPadMs, plat::Easing::InOutQuad);
 }

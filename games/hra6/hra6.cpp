@@ -30,8 +30,8 @@ int zabal(int n) {
 }
 
 plat::GroupPtr karta(size_t i) {
-    if (i >= g.hra6Karty->numChildren()) return nullptr;
-    return std::dynamic_pointer_cast<plat::Group>(g.hra6Karty->child(i));
+    if (i >= hra6Karty->numChildren()) return nullptr;
+    return std::dynamic_pointer_cast<plat::Group>(hra6Karty->child(i));
 }
 
 void vytvorSipku(const char* f1, const char* f2, double x, void (*posun)()) {
@@ -62,9 +62,11 @@ void posun(int smer) {
 
 }  // namespace
 
+plat::GroupPtr hra6Karty;
+
 GameSkeleton& hra6Game = *new GameSkeleton({
     .number = 6,
-    .groups = {&Skupiny::dialog, &Skupiny::hra6Karty},
+    .groups = {{&g.dialog}, {&hra6Karty, &Skupiny::hryHorni}},
     .factories = {{"hra6PesJazyk", "hra6PesMrkani", "hra6PesStek"}},
     .ownCleanUp =
         [] {
@@ -138,7 +140,7 @@ void hra6VytvorSlova(int n) {
     if (pocetSlov() == 0) return;
     const std::array<int, 3> slova{n, zabal(n - 1), zabal(n + 1)};
     for (size_t i = 0; i < slova.size(); ++i) {
-        auto card = plat::newGroup(g.hra6Karty);
+        auto card = plat::newGroup(hra6Karty);
         hra6VytvorSlovo(slova[i], card);
         card->x = hra6.sloty[i].sX;
         card->y = hra6.sloty[i].sY;
@@ -148,7 +150,7 @@ void hra6VytvorSlova(int n) {
                       {{"hra6_repro1.png", 52, 50}, {"hra6_repro2.png", 47, 45}, {kReproX, kReproY}},
                       hra6Game.life().guard(hra6RekniSlovo), {.click = nullptr, .locked = zamceno});
     }
-    g.hra6Karty->setTouchListener(hra6Game.life().guard(hra6KartaTouch));
+    hra6Karty->setTouchListener(hra6Game.life().guard(hra6KartaTouch));
     hra6.karty = true;
 }
 
@@ -167,7 +169,7 @@ void hra6PosunNavrat() {
 void hra6VymazVyber() {
     for (auto& t : hra6.posuny) plat::transitionCancel(t);
     hra6.posuny = {};
-    vyprazdni(g.hra6Karty);
+    vyprazdni(hra6Karty);
     hra6.posun = false;
     hra6VytvorSlova(hra6.cisloSlova);
 }

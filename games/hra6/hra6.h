@@ -28,6 +28,8 @@ struct Hra6Stav {
     plat::TransitionRef aktTrans;               // the saucer's or the alien's move
 };
 
+// The game's display groups; its skeleton says where each draws.
+extern plat::GroupPtr hra6Karty;
 extern GameSkeleton& hra6Game;
 extern Hra6Stav& hra6;
 void nastavStavHry6();

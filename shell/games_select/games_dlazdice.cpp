@@ -1,4 +1,4 @@
-// The six game tiles: their figures' animation cycle and the choice of a game.
+// The game tiles: their figures' animation cycle and the choice of a game.
 #include <string>
 #include <utility>
 
@@ -16,54 +16,33 @@ namespace {
 
 std::string cislo(int n) { return std::to_string(n); }
 
-std::string titulHry(int n) { return "gameSelect_hra" + cislo(n) + "_active.mp3"; }
+Dlazdice* dlazdiceDotyku(const plat::TouchEvent& e) { return e.target ? dlazdiceHry(e.target->tag) : nullptr; }
 
-std::string efektDlazdice(int n) {
-    return n == kDvojityZvuk ? "gameSelect_hra" + cislo(n) + "a.mp3"
-                             : "gameSelect_hra" + cislo(n) + ".mp3";
-}
-
-plat::GroupPtr dlazdice(int n) { return gamesObjekty.dlazdice[size_t(n - 1)]; }
-
-int idDlazdice(const plat::TouchEvent& e) {
-    const int n = e.target ? e.target->tag : 0;
-    return n >= 1 && n <= kHer ? n : 0;
-}
-
-void ukazStisk(int n, bool stisknuta) {
-    auto tile = dlazdice(n);
-    const Pozice misto = gamesObjekty.mista[size_t(n - 1)];
+void ukazStisk(const Dlazdice& d, bool stisknuta) {
     const double posun = stisknuta ? kStiskPosun : 0;
-    tile->xScale = tile->yScale = stisknuta ? kStiskMeritko : 1;
-    tile->x = misto.sX + posun;
-    tile->y = misto.sY + posun;
+    d.skupina->xScale = d.skupina->yScale = stisknuta ? kStiskMeritko : 1;
+    d.skupina->x = d.misto.sX + posun;
+    d.skupina->y = d.misto.sY + posun;
 }
 
-plat::SpritePtr vytvorPostavu(const plat::GroupPtr& tile, const plat::ObjPtr& obrazek, int n) {
-    auto postava = menuSprity->newSpriteGroupAll(tile);
+plat::SpritePtr vytvorPostavu(const Dlazdice& d, const plat::ObjPtr& obrazek, double posun) {
+    auto postava = menuSprity->newSpriteGroupAll(d.skupina);
     postava->xScale = postava->yScale = kPostavaMeritko;
-    postava->prepare("inHra" + cislo(n));
+    postava->prepare(d.obsah.figureSet);
     postava->x = obrazek->contentWidth() / 2;
-    postava->y = (obrazek->contentHeight() - postava->contentHeight()) / 2 + kPostavaZaklad +
-                 kPostavaPosun[size_t(n - 1)];
+    postava->y = (obrazek->contentHeight() - postava->contentHeight()) / 2 + kPostavaZaklad + posun;
     return postava;
 }
 
-// A title without a launch: the game is not in the build yet, so its tile only speaks.
-void ohlasNepostavenou(int n) {
-    spustVolnyZvuk("button.mp3");
-    spustMluveni(titulHry(n));
-}
-
-void vyberDlazdici(int n) {
+void vyberDlazdici(const Dlazdice& d) {
     vypniHudbu();
-    aktualniHra = n;
+    aktualniHra = d.hra;
     gamesZjistiLevel();
     spustVolnyZvuk("button.mp3");
     gamesListenery(false);
     gamesObjekty.cekajiciStart = std::make_shared<bool>(true);
     auto start = gamesObjekty.cekajiciStart;
-    spustMluveni(titulHry(n), [start](const plat::AudioEvent& e) {
+    spustMluveni(d.obsah.title, [start](const plat::AudioEvent& e) {
         // Only the launch still pending may run: not after the clean-up gave it up, never twice.
         if (!*start) return;
         *start = false;
@@ -73,29 +52,49 @@ void vyberDlazdici(int n) {
 
 }  // namespace
 
+Dlazdice* dlazdiceHry(int n) {
+    for (auto& d : gamesObjekty.dlazdice)
+        if (d.hra == n) return &d;
+    return nullptr;
+}
+
+std::vector<std::string> gamesListyPostav() {
+    std::vector<std::string> listy;
+    for (const auto& game : installedGames()) listy.push_back(game.tile.figureSheet);
+    return listy;
+}
+
 void gamesVytvorHry() {
-    for (int n = 1; n <= kHer; ++n) {
-        auto tile = plat::newGroup();
-        tile->x = kDlazdiceX + kDlazdiceKrokX * ((n - 1) % kVRade);
-        tile->y = kDlazdiceY + kDlazdiceKrokY * ((n - 1) / kVRade);
-        tile->tag = n;
-        auto obrazek = plat::newImage(tile, "gamesHra" + cislo(n) + ".png", kObrazekW, kObrazekH);
+    for (const auto& game : installedGames()) {
+        const MistoDlazdice* misto = nullptr;
+        for (const auto& m : kDlazdice)
+            if (m.hra == game.number) misto = &m;
+        if (!misto) {
+            plat::print("game " + cislo(game.number) + " has no tile place");
+            continue;
+        }
+        Dlazdice d{.hra = game.number, .obsah = game.tile, .skupina = plat::newGroup(), .misto = misto->misto};
+        d.skupina->x = d.misto.sX;
+        d.skupina->y = d.misto.sY;
+        d.skupina->tag = d.hra;
+        auto obrazek = plat::newImage(d.skupina, d.obsah.picture, kObrazekW, kObrazekH);
         obrazek->setReferencePoint(plat::RefPoint::TopLeft);
         obrazek->xScale = obrazek->yScale = sett_konst;
-        gamesObjekty.postavy[size_t(n - 1)] = vytvorPostavu(tile, obrazek, n);
-        g.gamesDlazdice->insert(tile);
-        gamesObjekty.dlazdice[size_t(n - 1)] = tile;
+        d.postava = vytvorPostavu(d, obrazek, misto->postavaPosun);
+        g.gamesDlazdice->insert(d.skupina);
+        gamesObjekty.dlazdice.push_back(std::move(d));
     }
     gamesPosledniAnim = kPrvniVyloucena;
     gamesVylosujAnimaci();
-    auto a = dlazdice(kProhozeniA), b = dlazdice(kProhozeniB);
-    std::swap(a->x, b->x);
-    for (int n = 1; n <= kHer; ++n) gamesObjekty.mista[size_t(n - 1)] = {dlazdice(n)->x, dlazdice(n)->y};
 }
 
 void gamesVylosujAnimaci() {
-    int n = gamesPosledniAnim;
-    while (n == gamesPosledniAnim) n = plat::randomInt(1, kHer);
+    const auto& tiles = gamesObjekty.dlazdice;
+    if (tiles.empty()) return;
+    int n = tiles.size() == 1 ? tiles.front().hra : gamesPosledniAnim;
+    // Never the same tile twice running, unless it is the only one.
+    while (n == gamesPosledniAnim && tiles.size() > 1)
+        n = tiles[size_t(plat::randomInt(1, int(tiles.size())) - 1)].hra;
     gamesPosledniAnim = n;
     gamesSpustAnimaci(n);
     plat::timerCancel(gamesAnimTimer);
@@ -107,33 +106,32 @@ void gamesSpustAnimaci(int n) {
     plat::print(cislo(n));
     plat::print("textureMemoryUsed [MB]:");
     plat::print(std::to_string(double(plat::textureMemoryBytes()) / 1e6));
-    if (auto postava = gamesObjekty.postavy[size_t(n - 1)]) postava->play();
-    spustEfekt(efektDlazdice(n));
-    if (n == kDvojityZvuk) {
+    const auto* d = dlazdiceHry(n);
+    if (!d) return;
+    if (d->postava) d->postava->play();
+    spustEfekt(d->obsah.sound);
+    if (!d->obsah.secondSound.empty()) {
+        gamesObjekty.druhyZvuk = d->obsah.secondSound;
         plat::timerCancel(gamesZvukTimer);
         gamesZvukTimer = gamesLife.timer(kDruhyZvukMs, gamesSpustZvuk);
     }
 }
 
-void gamesSpustZvuk() { spustEfekt("gameSelect_hra" + cislo(kDvojityZvuk) + ".mp3"); }
+void gamesSpustZvuk() { spustEfekt(gamesObjekty.druhyZvuk); }
 
 bool gamesHraTouch(plat::TouchEvent& e) {
-    const int n = idDlazdice(e);
-    if (n == 0) return true;
-    bool& stisk = gamesObjekty.dlazdiceStisk[size_t(n - 1)];
+    auto* d = dlazdiceDotyku(e);
+    if (!d) return true;
     if (e.phase == plat::Phase::Began) {
-        stisk = true;
-        ukazStisk(n, true);
-    } else if (e.phase == plat::Phase::Cancelled && stisk) {
-        stisk = false;
-        ukazStisk(n, false);
-    } else if (e.phase == plat::Phase::Ended && stisk) {
-        stisk = false;
-        ukazStisk(n, false);
-        if (hraPostavena(n))
-            vyberDlazdici(n);
-        else
-            ohlasNepostavenou(n);
+        d->stisk = true;
+        ukazStisk(*d, true);
+    } else if (e.phase == plat::Phase::Cancelled && d->stisk) {
+        d->stisk = false;
+        ukazStisk(*d, false);
+    } else if (e.phase == plat::Phase::Ended && d->stisk) {
+        d->stisk = false;
+        ukazStisk(*d, false);
+        vyberDlazdici(*d);
     }
     return true;
 }

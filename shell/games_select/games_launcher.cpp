@@ -9,27 +9,22 @@
 
 namespace wordnauts {
 
-namespace {
-
-constexpr int kBezRekordu = 6;  // the word cards keep no records
-
-}  // namespace
-
 void vyberHru(int n) {
+    const auto* game = installedGame(n);
+    if (!game || !game->start) {
+        // Only the registry's tiles launch, so this is a fault: back to a live selection.
+        plat::print("game " + std::to_string(n) + " is not in the registry");
+        spustVyberHry();
+        return;
+    }
     hudbaPlaying = false;
     plat::print("kategorie: " + std::to_string(kategorieRekordu));
     zakaz = true;
     // Outlives the screen and the game: a game left early has had zakaz cleared already.
     plat::timerStart(games::kZakazMs, [](const plat::TimerEvent&) { vynulujZakaz(); });
-    const bool sRekordy = n >= 1 && n < kBezRekordu;
-    if (sRekordy) tabulka = nactiTabulku(kategorieRekordu, n);
+    if (game->keepsRecords) tabulka = nactiTabulku(kategorieRekordu, n);
     aktualniHra = n;
-    // Any number outside 1..5 is the word cards.
-    const int cislo = sRekordy ? n : kBezRekordu;
-    if (const auto* game = installedGame(cislo); game && game->start)
-        game->start();
-    else
-        plat::print("game " + std::to_string(cislo) + " is not built yet");
+    game->start();
 }
 
 }  // namespace wordnauts

@@ -8,7 +8,6 @@
 
 namespace wordnauts::games {
 
-inline constexpr int kHer = 6;
 inline constexpr int kKategorii = 6;
 inline constexpr int kTlacitkoVse = 7;  // the category button that selects all six
 
@@ -17,17 +16,20 @@ inline constexpr const char* kHudba = "menuBack.ogg";
 inline constexpr const char* kUvod = "gameSelect_uvod.mp3";
 inline constexpr const char* kVarovani = "players_warning.mp3";
 
-// Tiles: game n's group before the 1/3 swap stands at kDlazdiceX + kDlazdiceKrokX * column,
-// kDlazdiceY + kDlazdiceKrokY * row, three to a row.
-inline constexpr double kDlazdiceX = 125, kDlazdiceKrokX = 257;
-inline constexpr double kDlazdiceY = 2, kDlazdiceKrokY = 237;
-inline constexpr int kVRade = 3;
-inline constexpr double kObrazekW = 297, kObrazekH = 305;  // "gamesHra<n>.png", drawn at sett_konst
+// Each game's tile: its top-left place and its figure's drop below the centring (kPostavaZaklad
+// plus this). A game without a place here has no tile.
+struct MistoDlazdice {
+    int hra;
+    Pozice misto;
+    double postavaPosun;
+};
+inline constexpr MistoDlazdice kDlazdice[] = {
+    {1, {639, 2}, 15},   {2, {382, 2}, 10},   {3, {125, 2}, 5},
+    {4, {125, 239}, 0},  {5, {382, 239}, 20}, {6, {639, 239}, 0},
+};
+inline constexpr double kObrazekW = 297, kObrazekH = 305;  // the tile picture, drawn at sett_konst
 inline constexpr double kPostavaMeritko = 0.8;
-inline constexpr double kPostavaZaklad = 45;               // figure's drop below the centring
-inline constexpr std::array<double, kHer> kPostavaPosun = {15, 10, 5, 0, 20, 0};
-// The tiles whose places are exchanged once the first animation has started.
-inline constexpr int kProhozeniA = 1, kProhozeniB = 3;
+inline constexpr double kPostavaZaklad = 45;
 
 // Pressed look of a tile.
 inline constexpr double kStiskMeritko = 0.9, kStiskPosun = 20;
@@ -35,8 +37,7 @@ inline constexpr double kStiskMeritko = 0.9, kStiskPosun = 20;
 // Animation cycle.
 inline constexpr double kAnimPerioda = 4000;
 inline constexpr int kPrvniVyloucena = 3;   // never animated first
-inline constexpr int kDvojityZvuk = 2;      // the tile with a second sound
-inline constexpr double kDruhyZvukMs = 3100;
+inline constexpr double kDruhyZvukMs = 3100;  // a tile's second sound after its first
 
 // Category buttons, frame 1 not selected, frame 2 selected; top-left, drawn at sett_konst.
 inline constexpr const char* kKatVolna = "gamesKat2.png";

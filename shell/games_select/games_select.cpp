@@ -59,9 +59,7 @@ void spustVyberHry() {
     gamesObjekty.pametTimer = gamesLife.timer(kSberPametiMs, [] { plat::collectGarbage(); });
     plat::print("hrac: " + udajeHrace.jmeno + ", cislo: " + std::to_string(aktualniHrac));
 
-    std::vector<std::string> listy;
-    for (int n = 1; n <= kHer; ++n) listy.push_back("inGame" + std::to_string(n));
-    menuSprity = plat::newSpriteFactory(listy);
+    menuSprity = plat::newSpriteFactory(gamesListyPostav());
 
     plat::newImage(g.scena, kPozadi, sirka, vyska);
     gamesVytvorZpet();
@@ -107,7 +105,7 @@ void uklidGames() {
 
 void gamesListenery(bool zapnout) {
     for (const auto& tile : gamesObjekty.dlazdice)
-        if (tile) tile->setTouchListener(zapnout ? plat::TouchListener(gamesHraTouch) : nullptr);
+        tile.skupina->setTouchListener(zapnout ? plat::TouchListener(gamesHraTouch) : nullptr);
     if (gamesObjekty.zpet)
         gamesObjekty.zpet->setTouchListener(zapnout ? plat::TouchListener(gamesBackTouch) : nullptr);
     if (gamesObjekty.tahlo)

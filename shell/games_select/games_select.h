@@ -1,12 +1,15 @@
-// The game selection: six game tiles with animated figures, seven category buttons, the
+// The game selection: a tile with an animated figure for every game, seven category buttons, the
 // letters slider and the back control; releasing a tile speaks the game's title and hands the
 // game to the launcher when the title ends.
 #pragma once
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/platform.h"
+#include "shell/game_hooks.h"
 #include "shell/screen.h"
 #include "shell/slider.h"
 #include "shell/state.h"
@@ -19,12 +22,20 @@ extern plat::TimerRef gamesZvukTimer;  // tile 2's second sound
 extern int gamesPosledniAnim;          // tile animated last; 0 while the screen is closed
 extern ScreenLife& gamesLife;           // callbacks of a closed screen do nothing
 
+// One game's tile: a group carrying the game's number, with the tile picture and the figure.
+struct Dlazdice {
+    int hra = 0;
+    GameTile obsah;  // pictures and sounds, from the game's row
+    plat::GroupPtr skupina;
+    plat::SpritePtr postava;
+    Pozice misto;
+    bool stisk = false;
+};
+
 // The objects of an open screen; empty while it is closed.
 struct GamesObjekty {
-    std::array<plat::GroupPtr, 6> dlazdice;           // tile of game n at n - 1
-    std::array<plat::SpritePtr, 6> postavy;           // each tile's figure
-    std::array<Pozice, 6> mista;                      // each tile's place once 1 and 3 swapped
-    std::array<bool, 6> dlazdiceStisk{};              // pressed flags of the tiles
+    std::vector<Dlazdice> dlazdice;  // in the registry's order
+    std::string druhyZvuk;           // the second sound gamesZvukTimer is to play
     std::array<std::shared_ptr<plat::FrameAnim>, 7> kategorie;
     std::array<bool, 7> kategorieStisk{};
     std::shared_ptr<plat::FrameAnim> zpet;
@@ -38,6 +49,8 @@ struct GamesObjekty {
 extern GamesObjekty gamesObjekty;
 
 void vynulujZakaz();
+// The tile of game n while the screen is open, or null.
+Dlazdice* dlazdiceHry(int n);
 
 // ---- listeners ----
 bool gamesHraTouch(plat::TouchEvent& e);
@@ -51,6 +64,7 @@ void gamesKeyBackTouch();
 // ---- steps ----
 void gamesVytvorLevely();
 void gamesVytvorHry();
+std::vector<std::string> gamesListyPostav();  // the sheets of the tiles' figures
 void gamesVylosujAnimaci();
 void gamesSpustAnimaci(int n);
 void gamesSpustZvuk();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "shell/game_hooks.h"
 #include "shell/prechody.h"
 #include "shell/records/records_layout.h"
 #include "shell/rekordy.h"
@@ -176,11 +177,19 @@ void rekordyZjistiRozmeryAvatar(int head, double& w, double& h) {
 }
 
 void rekordyVypisUdaje(const plat::GroupPtr& list, int k) {
-    for (int hra = 1; hra <= kHer; ++hra) {
-        const TabulkaRekordu tab = nactiTabulku(k, hra);
+    for (const auto& game : installedGames()) {
+        if (!game.keepsRecords) continue;
+        const MistoHry* misto = nullptr;
+        for (const auto& m : kMistaHer)
+            if (m.hra == game.number) misto = &m;
+        if (!misto) {
+            plat::print("records: game " + std::to_string(game.number) + " has no place on the card");
+            continue;
+        }
+        const TabulkaRekordu tab = nactiTabulku(k, game.number);
         for (int r = 1; r <= kRadku && r <= int(tab.size()); ++r) {
             const auto& radek = tab[size_t(r - 1)];
-            const double t = (r - 1) * kRadekKrok + (hra - 1) * kHraKrok;
+            const double t = misto->y + (r - 1) * kRadekKrok;
             // The records reader holds a head to the numbers that have pictures.
             int head = std::atoi(radek.postava.c_str());
             if (head < 0 || head >= int(kHlavy.size())) head = 0;

@@ -8,7 +8,7 @@
 
 namespace wordnauts::records {
 
-inline constexpr int kKategorii = 6, kHer = 5, kRadku = 3;
+inline constexpr int kKategorii = 6, kRadku = 3;
 inline constexpr const char* kPozadi = "rekordyBack.jpg";
 inline constexpr const char* kHorni = "rekordyHorniCast.png";
 inline constexpr const char* kSipky = "sipky";
@@ -35,8 +35,14 @@ inline constexpr double kMaskaW = 340, kMaskaH = 640, kMaskaX = 185, kMaskaY = 4
 inline constexpr Obrazek kSeznam{"rekordyHry.png", 337, 1241};
 inline constexpr Misto kSeznamMisto{17.5, 100};
 
-// A row: head, name and score; t = (row - 1) * 65 + (game - 1) * 250.
-inline constexpr double kRadekKrok = 65, kHraKrok = 250;
+// Where each game's rows start on the card's list; a game that keeps records but has no place
+// here is not shown. A row: head, name and score, t = its game's place + (row - 1) * 65.
+struct MistoHry {
+    int hra;
+    double y;
+};
+inline constexpr MistoHry kMistaHer[] = {{1, 0}, {2, 250}, {3, 500}, {4, 750}, {5, 1000}};
+inline constexpr double kRadekKrok = 65;
 inline constexpr Misto kHlava{85, 155}, kJmeno{140, 165}, kSkore{295, 165};
 inline constexpr double kPismo = 24, kHlavaMeritko = 0.8;
 

@@ -15,6 +15,7 @@
 #include "games/frame/skeleton.h"
 #include "games/frame/slova_hry.h"
 #include "games/hra1/hra1.h"
+#include "games/hra2/hra2.h"
 #include "shell/bursts.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
@@ -156,13 +157,13 @@ TEST(Cifry, HundredsTensUnitsWithLeadingZeros) {
 TEST_F(CounterTest, RefreshFlipsOnlyTheDigitsThatChange) {
     startModule();
     SkoreCitac c;
-    c.postav(g.hra2Citace, {{{170, 20}, {220, 20}, {270, 20}}}, 1, 35, 0);
+    c.postav(hra2Citace, {{{170, 20}, {220, 20}, {270, 20}}}, 1, 35, 0);
     const auto& f = c.citace();
     ASSERT_EQ(f.pocet(), 3u);
     // Counters first, then their texts, in one group.
-    EXPECT_EQ(g.hra2Citace->numChildren(), 6u);
-    EXPECT_STREQ(g.hra2Citace->child(0)->kind(), "frames");
-    EXPECT_STREQ(g.hra2Citace->child(3)->kind(), "text");
+    EXPECT_EQ(hra2Citace->numChildren(), 6u);
+    EXPECT_STREQ(hra2Citace->child(0)->kind(), "frames");
+    EXPECT_STREQ(hra2Citace->child(3)->kind(), "text");
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(f.text(i).text(), "0");
         EXPECT_EQ(f.citac(i).currentFrame(), 1);
@@ -265,7 +266,7 @@ TEST_F(FrameTest, BackButtonIsLockedForTwoSecondsAndLetsTheTouchThrough) {
     ASSERT_FALSE(h->soundsStarted(t).empty());
     EXPECT_EQ(h->soundsStarted(t).front(), "button.mp3");
     EXPECT_TRUE(selectionOpened(t));
-    EXPECT_EQ(g.hra1Karty->numChildren(), 0u);
+    EXPECT_EQ(hra1Karty->numChildren(), 0u);
 }
 
 TEST_F(FrameTest, BackKeyLeavesGameOneFromOneSecondWhileTheButtonIsLocked) {
@@ -273,14 +274,14 @@ TEST_F(FrameTest, BackKeyLeavesGameOneFromOneSecondWhileTheButtonIsLocked) {
     launch(1);
     h->advance(900);
     h->key("back");
-    EXPECT_EQ(g.hra1Karty->numChildren(), 16u);  // not armed yet
+    EXPECT_EQ(hra1Karty->numChildren(), 16u);  // not armed yet
     h->advance(600);
     EXPECT_TRUE(zakaz.value_or(false));
     const double t = plat::nowMs();
     h->keyPhase("back", "down");
-    EXPECT_EQ(g.hra1Karty->numChildren(), 16u);
+    EXPECT_EQ(hra1Karty->numChildren(), 16u);
     h->keyPhase("back", "up");
-    EXPECT_EQ(g.hra1Karty->numChildren(), 0u);
+    EXPECT_EQ(hra1Karty->numChildren(), 0u);
     EXPECT_TRUE(selectionOpened(t));
     EXPECT_EQ(soundStarts(0, "button.mp3", t), 0);  // the key takes no click
 }
@@ -452,7 +453,7 @@ TEST_F(FrameTest, NoCallbackOfALeftGameTouchesTheNextScreen) {
     ASSERT_TRUE(tapSpokenCard());  // badge, card fade, stars, praise and "hra1_OK.mp3" all pending
     h->advance(100);
     h->key("back");
-    ASSERT_EQ(g.hra1Karty->numChildren(), 0u);
+    ASSERT_EQ(hra1Karty->numChildren(), 0u);
     EXPECT_TRUE(multiTrans.empty());
     EXPECT_EQ(plat::particles::liveParticleCount(), 0u);
 
@@ -460,7 +461,7 @@ TEST_F(FrameTest, NoCallbackOfALeftGameTouchesTheNextScreen) {
     const auto scena = g.scena->children();
     ASSERT_FALSE(scena.empty());
     std::vector<plat::ObjPtr> probes(scena.begin(), scena.end());
-    for (const auto& group : {g.hra1Komety, g.alieny, g.hra1Karty, g.hra1Ovladani, g.hryHorni}) {
+    for (const auto& group : {hra1Komety, g.alieny, hra1Karty, hra1Ovladani, g.hryHorni}) {
         auto r = plat::newRect(group, 10, 20, 30, 40);
         probes.push_back(r);
     }
@@ -475,7 +476,7 @@ TEST_F(FrameTest, NoCallbackOfALeftGameTouchesTheNextScreen) {
         EXPECT_TRUE(p->isVisible) << i;
     }
     EXPECT_EQ(g.scena->children(), scena);
-    for (const auto& group : {g.hra1Komety, g.alieny, g.hra1Karty, g.hra1Ovladani, g.hryHorni})
+    for (const auto& group : {hra1Komety, g.alieny, hra1Karty, hra1Ovladani, g.hryHorni})
         EXPECT_EQ(group->numChildren(), 1u);
     for (const auto& f : gameOneSounds(t + 1)) ADD_FAILURE() << "game 1 sound after leaving: " << f;
     EXPECT_FALSE(winParticlesTimerPending());

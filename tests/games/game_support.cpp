@@ -40,8 +40,8 @@ bool centreOf(const plat::ObjPtr& o, double& x, double& y) {
 
 template <class Pred>
 bool findCard(Pred pred, double& x, double& y) {
-    if (!g.hra1Karty) return false;
-    for (const auto& card : g.hra1Karty->children()) {
+    if (!hra1Karty) return false;
+    for (const auto& card : hra1Karty->children()) {
         auto group = std::dynamic_pointer_cast<plat::Group>(card);
         if (!group || !group->isVisible || group->alpha < 1) continue;
         for (const auto& part : group->children()) {
@@ -84,13 +84,8 @@ void GameTest::startModule(const std::string& settings) {
 
 void GameTest::launch(int n) {
     h->start([n] {
-        hudbaPlaying = false;
-        zakaz = true;
-        plat::timerStart(2000, [](const plat::TimerEvent&) { zakaz = false; });
         if (kategorieRekordu == 0) kategorieRekordu = 1;
-        tabulka = nactiTabulku(kategorieRekordu, n);
-        aktualniHra = n;
-        if (const auto* game = installedGame(n); game && game->start) game->start();
+        vyberHru(n);
     });
 }
 
@@ -108,9 +103,9 @@ bool GameTest::openFromSelection(const GameLaunch& l) {
         udajeHrace = l.player == 6 ? ZaznamHrace{"Guest", -1, -1, -1} : ZaznamHrace{l.name, l.head, 1, 1};
         spustVyberHry();
     });
-    const auto& tile = gamesObjekty.dlazdice.at(size_t(l.game - 1));
+    const auto* tile = dlazdiceHry(l.game);
     if (!tile) return false;
-    const auto b = tile->contentBounds();
+    const auto b = tile->skupina->contentBounds();
     const double t = plat::nowMs();
     h->tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
     // The launcher names the records category as it hands the game its number.
@@ -130,7 +125,7 @@ bool GameTest::chooseGameOneAndListen() {
     l.head = udajeHrace.hlava;
     l.letterCase = nastaveni.pismena();
     if (!openFromSelection(l)) return false;
-    const bool launched = h->advanceUntil([] { return g.hra1Karty->numChildren() == 16; }, 10000);
+    const bool launched = h->advanceUntil([] { return hra1Karty->numChildren() == 16; }, 10000);
     return launched && h->advanceUntil([&] { return !lastSpokenWord().empty(); }, 5000);
 }
 

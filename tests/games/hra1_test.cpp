@@ -49,19 +49,20 @@ class Hra1Test : public GameTest {};
 
 TEST(Hra1Postavena, TileOneLaunchesTheGame) {
     installGames();
-    EXPECT_TRUE(hraPostavena(1));
+    ASSERT_NE(installedGame(1), nullptr);
+    EXPECT_EQ(installedGame(1)->start, &spustHru1);
 }
 
 TEST_F(Hra1Test, GridOfSixteenFittedCardsWithTheScene) {
     writeDoc("settings.dat", "T\nT\n2\n60");
     startModule();
     launch(1);
-    ASSERT_EQ(g.hra1Karty->numChildren(), 16u);
+    ASSERT_EQ(hra1Karty->numChildren(), 16u);
     std::set<std::string> words;
     int threes = 0;
     for (int i = 1; i <= 16; ++i) {
         SCOPED_TRACE(i);
-        auto card = std::dynamic_pointer_cast<plat::Group>(g.hra1Karty->child(size_t(i - 1)));
+        auto card = std::dynamic_pointer_cast<plat::Group>(hra1Karty->child(size_t(i - 1)));
         ASSERT_TRUE(card);
         EXPECT_DOUBLE_EQ(card->x, 222 + ((i - 1) % 4) * 138);
         EXPECT_DOUBLE_EQ(card->y, 49 + ((i - 1) / 4) * 127);
@@ -84,8 +85,8 @@ TEST_F(Hra1Test, GridOfSixteenFittedCardsWithTheScene) {
     }
     EXPECT_EQ(words.size(), 16u);
     EXPECT_LE(threes, 1);
-    EXPECT_EQ(g.hra1Komety->numChildren(), 8u);  // four comets, the repeat figure's four parts
-    EXPECT_EQ(g.hra1Ovladani->child(0)->label().rfind("settBack", 0), 0u);
+    EXPECT_EQ(hra1Komety->numChildren(), 8u);  // four comets, the repeat figure's four parts
+    EXPECT_EQ(hra1Ovladani->child(0)->label().rfind("settBack", 0), 0u);
     EXPECT_EQ(h->findPicture("hra1Back.jpg").size(), 1u);
     EXPECT_FALSE(h->findText("0").empty());
     EXPECT_EQ(soundStarts(2, "hra1_uvod.mp3"), 1);
@@ -118,7 +119,7 @@ TEST_F(Hra1Test, CometsFlyOneAtATimeAndCardsJiggle) {
     auto away = [&] {
         int n = 0;
         for (size_t i = 0; i < 4; ++i) {
-            auto comet = g.hra1Komety->child(i);
+            auto comet = hra1Komety->child(i);
             if (comet->x != rest[i].x || comet->y != rest[i].y) ++n;
         }
         return n;
@@ -136,7 +137,7 @@ TEST_F(Hra1Test, CometsFlyOneAtATimeAndCardsJiggle) {
     for (int i = 0; i < 16; ++i) home.push_back(49 + (i / 4) * 127);
     auto moved = [&]() -> int {
         for (size_t i = 0; i < home.size(); ++i)
-            if (g.hra1Karty->child(i)->y != home[i]) return int(i);
+            if (hra1Karty->child(i)->y != home[i]) return int(i);
         return -1;
     };
     ASSERT_TRUE(h->advanceUntil([&] { return moved() >= 0; }, 7000));
@@ -144,12 +145,12 @@ TEST_F(Hra1Test, CometsFlyOneAtATimeAndCardsJiggle) {
     double lowest = home[size_t(card)];
     ASSERT_TRUE(h->advanceUntil(
         [&] {
-            lowest = std::min(lowest, g.hra1Karty->child(size_t(card))->y);
+            lowest = std::min(lowest, hra1Karty->child(size_t(card))->y);
             return moved() < 0;
         },
         400));
     EXPECT_NEAR(lowest, home[size_t(card)] - 2, 0.01);
-    EXPECT_DOUBLE_EQ(g.hra1Karty->child(size_t(card))->y, home[size_t(card)]);
+    EXPECT_DOUBLE_EQ(hra1Karty->child(size_t(card))->y, home[size_t(card)]);
 }
 
 TEST_F(Hra1Test, AlienOverAClearedCardAnswersATapAndChangesNothingElse) {
@@ -235,7 +236,7 @@ TEST_F(Hra1Test, StoredPlayerPlaysToBingoAndTheRecordsTakeTheScore) {
     // The bar lies over the line that was found.
     const int line = hra1ZjistiBingo();
     ASSERT_NE(line, 0);
-    const auto bar = g.hra1Ovladani->child(g.hra1Ovladani->numChildren() - 1);
+    const auto bar = hra1Ovladani->child(hra1Ovladani->numChildren() - 1);
     if (line < 20) {
         EXPECT_EQ(bar->label(), "hra1BingoH.png");
         EXPECT_DOUBLE_EQ(bar->x, 195);
@@ -249,7 +250,7 @@ TEST_F(Hra1Test, StoredPlayerPlaysToBingoAndTheRecordsTakeTheScore) {
 
     // The last badge has landed before the win scene: the score the child sees is the one stored.
     h->advance(2600);
-    const int score = numberShownIn(g.hra1Ovladani);
+    const int score = numberShownIn(hra1Ovladani);
     EXPECT_GT(score, 0);
     EXPECT_EQ(recordsFile(1, 1), "Ann," + std::to_string(score) + ";3\n---,0;0\n---,0;0");
 
@@ -258,9 +259,9 @@ TEST_F(Hra1Test, StoredPlayerPlaysToBingoAndTheRecordsTakeTheScore) {
     EXPECT_EQ(h->findPicture("hra1WinBack.jpg").size(), 1u);
     EXPECT_TRUE(h->findPicture("hra1Back.jpg").empty());
     EXPECT_EQ(g.alieny->numChildren(), 7u);
-    EXPECT_EQ(g.hra1Karty->numChildren(), 0u);
-    EXPECT_EQ(g.hra1Komety->numChildren(), 4u);
-    EXPECT_EQ(g.hra1Ovladani->numChildren(), 1u);  // only the new back button
+    EXPECT_EQ(hra1Karty->numChildren(), 0u);
+    EXPECT_EQ(hra1Komety->numChildren(), 4u);
+    EXPECT_EQ(hra1Ovladani->numChildren(), 1u);  // only the new back button
     EXPECT_EQ(soundStarts(3, "bingo_win.mp3"), 1);
 
     const double t = plat::nowMs();
@@ -341,7 +342,7 @@ TEST_F(Hra1Test, EmptyPoolWarnsAndReturnsToTheSelectionWhichSpeaksAfterTheWarnin
     launch(1);
     EXPECT_EQ(soundStarts(2, "players_warning.mp3", t), 1);
     EXPECT_TRUE(selectionOpened(t));
-    EXPECT_EQ(g.hra1Karty->numChildren(), 0u);
+    EXPECT_EQ(hra1Karty->numChildren(), 0u);
     // The selection's own line waits until the warning has been heard.
     h->advance(kVarovaniMs - 100);
     EXPECT_EQ(soundStarts(2, "gameSelect_uvod.mp3", t), 0);
@@ -357,7 +358,7 @@ TEST_F(Hra1Test, WithOneWordOnEveryCardAnyCardShowingTheSpokenWordIsRight) {
     for (int i = 0; i < 200; ++i) flags += std::string(i ? "\n" : "") + (i == 3 ? "T" : "F");
     writeDoc("slova1.dat", flags);
     launchAndListen();
-    ASSERT_EQ(g.hra1Karty->numChildren(), 16u);
+    ASSERT_EQ(hra1Karty->numChildren(), 16u);
     const std::string word = lastSpokenWord();
     ASSERT_FALSE(word.empty());
     // Tap the cards in grid order, not the one the game drew: each shows the word.
@@ -373,7 +374,7 @@ TEST_F(Hra1Test, WithOneWordOnEveryCardAnyCardShowingTheSpokenWordIsRight) {
         EXPECT_EQ(soundsWithPrefix("ok", t), 1);
         h->advance(kOkMs + 400);
     }
-    EXPECT_EQ(numberShownIn(g.hra1Ovladani), 1 + 2 + 4);
+    EXPECT_EQ(numberShownIn(hra1Ovladani), 1 + 2 + 4);
 }
 
 TEST_F(Hra1Test, ShortPoolIsToppedUpToSixteenCards) {
@@ -382,7 +383,7 @@ TEST_F(Hra1Test, ShortPoolIsToppedUpToSixteenCards) {
     for (int i = 0; i < 200; ++i) flags += std::string(i ? "\n" : "") + (i < 5 ? "T" : "F");
     writeDoc("slova1.dat", flags);
     launch(1);
-    EXPECT_EQ(g.hra1Karty->numChildren(), 16u);
+    EXPECT_EQ(hra1Karty->numChildren(), 16u);
     EXPECT_GE(aktivniSlova.size(), 16u);
 }
 

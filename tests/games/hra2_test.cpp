@@ -35,7 +35,7 @@ protected:
     // The slots of the pipe on screen, left to right (the 8-letter strip is no slot).
     std::vector<Seen> slots() const {
         std::vector<Seen> out;
-        for (const auto& o : g.hra2Potrubi->children()) {
+        for (const auto& o : hra2Potrubi->children()) {
             auto img = std::dynamic_pointer_cast<plat::Image>(o);
             if (!img || !img->isVisible || img->picture().rfind("hra2TrubkaDown", 0) != 0) continue;
             if (img->picture() == "hra2TrubkaDown8.png") continue;
@@ -48,7 +48,7 @@ protected:
     // The pieces lying in the row below the pipe, with the letters drawn on them.
     std::vector<Seen> loosePieces() const {
         std::vector<Seen> out;
-        for (const auto& o : g.hra2Pismena->children()) {
+        for (const auto& o : hra2Pismena->children()) {
             auto group = std::dynamic_pointer_cast<plat::Group>(o);
             if (!group || !group->isVisible) continue;
             Seen s;
@@ -152,7 +152,8 @@ GameLaunch game2(int player) {
 
 TEST_F(WordPipes, AStoredPlayerBuildsTenWordsToTheWinAndTheRecordsTakeTheScore) {
     ASSERT_TRUE(start(game2(2)));
-    EXPECT_TRUE(hraPostavena(2));
+    ASSERT_NE(installedGame(2), nullptr);
+    EXPECT_EQ(installedGame(2)->start, &spustHru2);
     // Word 1 with a drop beside the pipe (the multiplier stays), word 2 with a wrong slot:
     // word 2 scores 1 and the steps begin again.
     const auto words = playToWin(2, 1);
@@ -160,16 +161,16 @@ TEST_F(WordPipes, AStoredPlayerBuildsTenWordsToTheWinAndTheRecordsTakeTheScore) 
     for (const auto& w : words) EXPECT_TRUE(w.size() >= 3 && w.size() <= 8) << w;
     ASSERT_TRUE(winShown());
     const double win = plat::nowMs();
-    EXPECT_EQ(numberShownIn(g.hra2Citace), 1 + 1 + 2 + 4 + 5 * 6);
-    for (const auto& can : g.hra2Plechovky->children())
+    EXPECT_EQ(numberShownIn(hra2Citace), 1 + 1 + 2 + 4 + 5 * 6);
+    for (const auto& can : hra2Plechovky->children())
         EXPECT_EQ(std::dynamic_pointer_cast<plat::FrameAnim>(can)->currentFrame(), 2);
     EXPECT_EQ(recordsFile(1, 2).substr(0, 9), "Ann,38;3\n");
     EXPECT_EQ(soundsWithPrefix("pochvala", win - 1000), 1);
     // The win ends by itself after 7000 ms; the game selection follows 900 ms later.
     ASSERT_TRUE(h->advanceUntil([&] { return selectionOpened(win); }, 9000));
     EXPECT_NEAR(plat::nowMs() - win, 7000 + 900, 100);
-    EXPECT_TRUE(g.hra2Pismena->children().empty());
-    EXPECT_TRUE(g.hra2Horni->children().empty());
+    EXPECT_TRUE(hra2Pismena->children().empty());
+    EXPECT_TRUE(hra2Horni->children().empty());
 }
 
 TEST_F(WordPipes, TheGuestWinsWithoutARecordsEntry) {
@@ -177,7 +178,7 @@ TEST_F(WordPipes, TheGuestWinsWithoutARecordsEntry) {
     const std::string before = recordsFile(1, 2);
     playToWin(0, 0);
     ASSERT_TRUE(winShown());
-    EXPECT_EQ(numberShownIn(g.hra2Citace), 42);
+    EXPECT_EQ(numberShownIn(hra2Citace), 42);
     const double win = plat::nowMs();
     h->advance(1000);
     // A tap on the win picture leaves at once, with the click.
@@ -216,7 +217,7 @@ TEST_F(WordPipes, LeavingByTheBackKeyWhileAPieceIsDraggedLetsTheTouchGo) {
     const double t = plat::nowMs();
     h->key("back");
     EXPECT_EQ(plat::focus(), nullptr);
-    EXPECT_TRUE(g.hra2Pismena->children().empty());
+    EXPECT_TRUE(hra2Pismena->children().empty());
     h->move(p.x, p.y - 200);
     h->release(p.x, p.y - 200);
     EXPECT_EQ(soundsWithPrefix("hra2_KO.mp3", t) + soundsWithPrefix("hra2_OK.mp3", t), 0);
@@ -242,7 +243,7 @@ TEST_F(WordPipes, APoolOfThreeWordsPlaysEachThreeOrFourTimes) {
         EXPECT_TRUE(n == 3 || n == 4) << w << " " << n;
     }
     EXPECT_EQ(aktivniSlova.size(), 10u);
-    EXPECT_EQ(numberShownIn(g.hra2Citace), 42);
+    EXPECT_EQ(numberShownIn(hra2Citace), 42);
 }
 
 TEST_F(WordPipes, TheRepeatButtonAndTheLetterSoundsSpeakOnceThePipeIsOpen) {
@@ -286,7 +287,7 @@ TEST_F(WordPipes, TheBackKeyLeavesFrom1300MsAndTheBackButtonOnceTheLockClears) {
     ASSERT_TRUE(h->advanceUntil([&] { return selectionOpened(t); }, 2000));
     EXPECT_NEAR(plat::nowMs() - t, 900, 50);
     h->advance(3000);
-    EXPECT_TRUE(g.hra2Potrubi->children().empty());
+    EXPECT_TRUE(hra2Potrubi->children().empty());
     EXPECT_TRUE(h->findPicture("hra2TrubkaDown3.png").empty() && h->findPicture("hra2TrubkaDown4.png").empty());
 }
 
@@ -304,7 +305,7 @@ TEST_F(WordPipes, WithNoWordThatFitsAPipeTheGameWarnsAndGoesBack) {
     EXPECT_EQ(soundsWithPrefix("players_warning.mp3", t), 1);
     EXPECT_EQ(soundStarts(2, "hra2_uvod.mp3", t), 0);
     EXPECT_EQ(consoleLinesWith("game 2: no active words to play with", mark).size(), 1u);
-    EXPECT_TRUE(g.hra2Tovarna->children().empty());
+    EXPECT_TRUE(hra2Tovarna->children().empty());
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ protected:
     // The words the child can read on the lids, left to right.
     std::vector<LidWord> lidWords() const {
         std::vector<LidWord> out;
-        for (const auto& o : g.hra3Popisky->children()) {
+        for (const auto& o : hra3Popisky->children()) {
             auto t = std::dynamic_pointer_cast<plat::Text>(o);
             if (!t || !t->isVisible) continue;
             const auto b = t->contentBounds();
@@ -87,11 +87,11 @@ protected:
         }
         return false;
     }
-    int scoreShown() const { return numberShownIn(g.hra3Stats, kSkore); }
-    int levelShown() const { return numberShownIn(g.hra3Stats, plat::Rect{800, 0, 80, 80}); }
+    int scoreShown() const { return numberShownIn(hra3Stats, kSkore); }
+    int levelShown() const { return numberShownIn(hra3Stats, plat::Rect{800, 0, 80, 80}); }
     std::vector<std::string> slotWords() const {
         std::vector<std::string> out;
-        for (const auto& o : g.hra3Chlivky->children()) {
+        for (const auto& o : hra3Chlivky->children()) {
             auto t = std::dynamic_pointer_cast<plat::Text>(o);
             if (t && t->isVisible) out.push_back(t->text());
         }
@@ -137,7 +137,8 @@ protected:
 
 TEST_F(Hra3Test, TileThreeLaunchesTheGame) {
     startModule();
-    EXPECT_TRUE(hraPostavena(3));
+    ASSERT_NE(installedGame(3), nullptr);
+    EXPECT_EQ(installedGame(3)->start, &spustHru3);
 }
 
 // Both levels to the win, with one wrong lid in level 1, for a stored player and the guest.
@@ -216,7 +217,7 @@ TEST_F(Hra3Test, BothLevelsToTheWinAndBackToTheSelection) {
         EXPECT_EQ(h->findPicture("hra3WinBack.jpg").size(), 1u);
         EXPECT_TRUE(h->findPicture("hra3Back.jpg").empty());
         EXPECT_EQ(slotWords().size(), 6u);
-        EXPECT_EQ(g.hra3Vicka->numChildren(), 0u);
+        EXPECT_EQ(hra3Vicka->numChildren(), 0u);
         const double t = plat::nowMs();
         h->advance(kWinPochvalaMs + 100);
         EXPECT_EQ(soundStarts(2, "potlesk.mp3", t), 1);
@@ -540,8 +541,8 @@ TEST_F(Hra3Test, LeavingMidTurnOrMidWinLeavesNothingRunning) {
         EXPECT_EQ(consoleLinesWith("uklid hru 3", mark).size(), 1u);
         EXPECT_EQ(gameSounds(mark), std::vector<std::string>{});
         EXPECT_EQ(recordsFile(1, 3), records);
-        for (const auto& group : {g.mainBanner, g.hra3Oblicej, g.hra3Vicka, g.hra3Popisky, g.hra3Chlivky,
-                                  g.hra3Stats, g.hra3Ovladani, g.hryHorni})
+        for (const auto& group : {g.mainBanner, hra3Oblicej, hra3Vicka, hra3Popisky, hra3Chlivky,
+                                  hra3Stats, hra3Ovladani, g.hryHorni})
             EXPECT_EQ(group->numChildren(), 0u);
         EXPECT_FALSE(hra3Sprity);
         EXPECT_FALSE(hra3SprityWin);

@@ -43,7 +43,7 @@ protected:
     void rememberDoors() {
         ASSERT_EQ(h->findPicture("hra4DvereAnim9.png").size(), 5u) << "the doors are not open";
         doors.clear();
-        for (const auto& door : g.hra4Dvere->children()) {
+        for (const auto& door : hra4Dvere->children()) {
             auto group = std::dynamic_pointer_cast<plat::Group>(door);
             ASSERT_TRUE(group);
             for (const auto& part : group->children())
@@ -132,7 +132,7 @@ protected:
     // The counters as shown: attempts, score and words to find, each its digits in a row.
     std::string counters() const {
         std::vector<std::pair<double, std::string>> texts;
-        for (const auto& o : g.hra4Stats->children())
+        for (const auto& o : hra4Stats->children())
             if (auto t = std::dynamic_pointer_cast<plat::Text>(o)) texts.push_back({t->x, t->text()});
         std::sort(texts.begin(), texts.end());
         std::string out;
@@ -180,7 +180,8 @@ protected:
 
 TEST_F(Hra4Test, TileFourLaunchesTheGame) {
     startModule();
-    EXPECT_TRUE(hraPostavena(4));
+    ASSERT_NE(installedGame(4), nullptr);
+    EXPECT_EQ(installedGame(4)->start, &spustHru4);
 }
 
 TEST_F(Hra4Test, TheSceneAsItOpens) {
@@ -195,13 +196,13 @@ TEST_F(Hra4Test, TheSceneAsItOpens) {
     EXPECT_LE(threes.size(), 1u);
     // Doors and loudspeakers in their rows, the word of each door fitted inside its back.
     for (int i = 1; i <= 5; ++i) {
-        auto door = std::dynamic_pointer_cast<plat::Group>(g.hra4Dvere->child(size_t(i - 1)));
+        auto door = std::dynamic_pointer_cast<plat::Group>(hra4Dvere->child(size_t(i - 1)));
         EXPECT_DOUBLE_EQ(door->x, 120 + 156 * (i - 1));
         EXPECT_DOUBLE_EQ(door->y, 440);
         auto word = std::dynamic_pointer_cast<plat::Text>(door->child(1));
         ASSERT_TRUE(word);
         EXPECT_LE(word->contentWidth(), 198 * 0.8 - 20);
-        auto speaker = g.hra4Repra->child(size_t(i - 1));
+        auto speaker = hra4Repra->child(size_t(i - 1));
         EXPECT_DOUBLE_EQ(speaker->x, 130 + 158 * (i - 1));
         EXPECT_DOUBLE_EQ(speaker->y, 270);
     }
@@ -209,18 +210,18 @@ TEST_F(Hra4Test, TheSceneAsItOpens) {
     EXPECT_EQ(h->findPicture("hra4ReproStat.png").size(), 5u);
     EXPECT_EQ(counters(), "00 000 5");
     // Six counters (attempts, words to find, score), then their digits in the same order.
-    ASSERT_EQ(g.hra4Stats->numChildren(), 12u);
+    ASSERT_EQ(hra4Stats->numChildren(), 12u);
     const double xs[] = {105, 152, 800, 463, 501, 539};
     for (size_t i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        const auto counter = g.hra4Stats->child(i);
-        const auto digit = g.hra4Stats->child(i + 6);
+        const auto counter = hra4Stats->child(i);
+        const auto digit = hra4Stats->child(i + 6);
         EXPECT_STREQ(counter->kind(), "frames");
         EXPECT_STREQ(digit->kind(), "text");
         EXPECT_DOUBLE_EQ(counter->x, xs[i]);
         EXPECT_DOUBLE_EQ(digit->x, counter->x + counter->contentWidth() / 2);
     }
-    EXPECT_EQ(g.hra4Animace->numChildren(), 8u);  // two lights, six cars
+    EXPECT_EQ(hra4Animace->numChildren(), 8u);  // two lights, six cars
     EXPECT_EQ(soundStarts(3, "hra4_open.mp3"), 1);
 }
 
@@ -240,7 +241,7 @@ TEST_F(Hra4Test, NothingAnswersWhileTheDoorsStandOpenButTheCarsAndTheBackground)
     EXPECT_EQ(pocitadlo, bursts + 2);
 
     // A car answers with one of its sounds.
-    const auto car = g.hra4Animace->child(2);
+    const auto car = hra4Animace->child(2);
     const double c = plat::nowMs();
     ASSERT_TRUE(h->advanceUntil([&] { return car->x > 0 && car->x < 900; }, 7000));
     const Point p = centre(car);
@@ -335,7 +336,7 @@ TEST_F(Hra4Test, StoredPlayerPlaysToTheConvoyWithOneWrongDoorAndTheRecordsTakeTh
     h->advance(2000);
     EXPECT_TRUE(selectionOpened(arrived));
     EXPECT_FALSE(hra4Sprity);  // released by this exit
-    EXPECT_EQ(g.hra4Dvere->numChildren(), 0u);
+    EXPECT_EQ(hra4Dvere->numChildren(), 0u);
     ASSERT_EQ(g.scena->numChildren(), 1u);
     EXPECT_EQ(g.scena->child(0)->label(), "gamesBack.jpg");
     EXPECT_FALSE(zakaz.value_or(true));
@@ -397,7 +398,7 @@ TEST_F(Hra4Test, LeavingWhileADoorIsJudgedDoesNothingOfThatJudgingAfterTheCleanU
     h->advance(3000);
     for (const auto& f : h->soundsStarted(t + 1))
         EXPECT_TRUE(f.rfind("ok", 0) != 0 && f != "hra5_KO.mp3") << f;
-    EXPECT_EQ(g.hra4Znacky->numChildren(), 0u);
+    EXPECT_EQ(hra4Znacky->numChildren(), 0u);
     EXPECT_EQ(g.hryHorni->numChildren(), 0u);
     EXPECT_EQ(counters(), "00 000 5");
     EXPECT_FALSE(zakaz.value_or(false));
@@ -419,8 +420,8 @@ TEST_F(Hra4Test, LeavingWithinTheSecondAfterAWrongDoorBringsNoLoudspeakerBack) {
     ASSERT_TRUE(selectionOpened(t));
     EXPECT_TRUE(gameSoundsAfterCleanUp().empty());
     h->advance(100);
-    EXPECT_EQ(g.hra4Repra->numChildren(), 0u);
-    EXPECT_EQ(g.hra4Znacky->numChildren(), 0u);
+    EXPECT_EQ(hra4Repra->numChildren(), 0u);
+    EXPECT_EQ(hra4Znacky->numChildren(), 0u);
     EXPECT_FALSE(gameSoundsSince(t + 1));
     EXPECT_EQ(g.scena->child(0)->label(), "gamesBack.jpg");
     // Straight into the next game: the old wait neither lights the loudspeakers nor wakes them

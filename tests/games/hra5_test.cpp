@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game_support.h"
+#include "games/hra5/hra5.h"
 #include "games/hra5/hra5_data.h"
 #include "games/hra5/hra5_pad.h"
 #include "shell/game_hooks.h"
@@ -50,7 +51,7 @@ protected:
     // The boxes of the speakers that show, in drawing order.
     std::vector<plat::Bounds> speakers() const {
         std::vector<plat::Bounds> out;
-        for (const auto& s : g.hra5Reproduktory->children())
+        for (const auto& s : hra5Reproduktory->children())
             if (s->isVisible) out.push_back(s->contentBounds());
         return out;
     }
@@ -81,7 +82,7 @@ protected:
     // The waiting wheels that show word (or, with other, any other word).
     std::vector<plat::ObjPtr> wheelsShowing(const std::string& word, bool other = false) const {
         std::vector<plat::ObjPtr> out;
-        for (const auto& w : g.hra5MalaKola->children()) {
+        for (const auto& w : hra5MalaKola->children()) {
             if (!w->isVisible || w->alpha < 1) continue;
             auto label = labelOf(w);
             if (label && (lowered(label->text()) == word) != other) out.push_back(w);
@@ -91,7 +92,7 @@ protected:
 
     // The big wheel under the finger shows word.
     bool holdingWheelOf(const std::string& word) const {
-        for (const auto& w : g.hra5VelkaKola->children()) {
+        for (const auto& w : hra5VelkaKola->children()) {
             auto label = labelOf(w);
             if (w->isVisible && label && lowered(label->text()) == word) return true;
         }
@@ -157,7 +158,8 @@ protected:
 
 TEST_F(Hra5Test, TileFiveLaunchesTheGame) {
     startModule();
-    EXPECT_TRUE(hraPostavena(5));
+    ASSERT_NE(installedGame(5), nullptr);
+    EXPECT_EQ(installedGame(5)->start, &spustHru5);
 }
 
 TEST_F(Hra5Test, TheLayoutStandsOnItsBackgroundWithItsPegsAndWheels) {
@@ -167,28 +169,28 @@ TEST_F(Hra5Test, TheLayoutStandsOnItsBackgroundWithItsPegsAndWheels) {
     ASSERT_GE(k, 1);
     const auto layout = vyberSchema(k);
     const size_t n = layout.size();
-    ASSERT_EQ(g.hra5Osy->numChildren(), n);
-    ASSERT_EQ(g.hra5Reproduktory->numChildren(), n);
-    ASSERT_EQ(g.hra5Zhaveni->numChildren(), n);
-    ASSERT_EQ(g.hra5MalaKola->numChildren(), n);
-    ASSERT_EQ(g.hra5VelkaKola->numChildren(), n);
+    ASSERT_EQ(hra5Osy->numChildren(), n);
+    ASSERT_EQ(hra5Reproduktory->numChildren(), n);
+    ASSERT_EQ(hra5Zhaveni->numChildren(), n);
+    ASSERT_EQ(hra5MalaKola->numChildren(), n);
+    ASSERT_EQ(hra5VelkaKola->numChildren(), n);
     std::set<std::string> words;
     for (size_t i = 0; i < n; ++i) {
         SCOPED_TRACE("peg " + std::to_string(i + 1));
         const auto& rec = layout[i];
-        const Point axle = centre(g.hra5Osy->child(i)->contentBounds());
+        const Point axle = centre(hra5Osy->child(i)->contentBounds());
         EXPECT_NEAR(axle.x, rec.sX, 1e-9);
         EXPECT_NEAR(axle.y, rec.sY, 1e-9);
-        EXPECT_NEAR(g.hra5Osy->child(i)->contentWidth(), 29 * 0.8, 1e-9);
-        const auto box = g.hra5Reproduktory->child(i)->contentBounds();
+        EXPECT_NEAR(hra5Osy->child(i)->contentWidth(), 29 * 0.8, 1e-9);
+        const auto box = hra5Reproduktory->child(i)->contentBounds();
         const auto want = reproBox(rec);
         EXPECT_NEAR(box.xMin, want.xMin, 1e-9);
         EXPECT_NEAR(box.yMin, want.yMin, 1e-9);
         EXPECT_NEAR(box.xMax, want.xMax, 1e-9);
         EXPECT_NEAR(box.yMax, want.yMax, 1e-9);
-        EXPECT_EQ(g.hra5Reproduktory->child(i)->label(), "hra5Repro1.png");
-        EXPECT_FALSE(g.hra5Zhaveni->child(i)->isVisible);
-        const auto small = g.hra5MalaKola->child(i);
+        EXPECT_EQ(hra5Reproduktory->child(i)->label(), "hra5Repro1.png");
+        EXPECT_FALSE(hra5Zhaveni->child(i)->isVisible);
+        const auto small = hra5MalaKola->child(i);
         const Point home = centre(small->contentBounds());
         EXPECT_NEAR(home.x, rec.sX1, 1e-9);
         EXPECT_NEAR(home.y, rec.sY1 - 160, 1e-9);
@@ -197,7 +199,7 @@ TEST_F(Hra5Test, TheLayoutStandsOnItsBackgroundWithItsPegsAndWheels) {
         ASSERT_TRUE(label);
         EXPECT_LE(label->contentWidth(), 60);
         EXPECT_LE(label->size(), 20);
-        const auto big = g.hra5VelkaKola->child(i);
+        const auto big = hra5VelkaKola->child(i);
         EXPECT_FALSE(big->isVisible);
         EXPECT_EQ(pictureOf(big), "hra5Kolo" + std::to_string(rec.typ) + ".png");
         auto bigLabel = labelOf(big);
@@ -212,9 +214,9 @@ TEST_F(Hra5Test, TheLayoutStandsOnItsBackgroundWithItsPegsAndWheels) {
         words.insert(label->text());
     }
     EXPECT_EQ(words.size(), n);
-    EXPECT_EQ(numberShownIn(g.hra5Skore), 0);
-    EXPECT_EQ(g.hra5Ovladani->child(0)->label().rfind("settBack", 0), 0u);
-    EXPECT_EQ(g.hra5Ovladani->child(1)->label(), "hra5ScoreBack.png");
+    EXPECT_EQ(numberShownIn(hra5Skore), 0);
+    EXPECT_EQ(hra5Ovladani->child(0)->label().rfind("settBack", 0), 0u);
+    EXPECT_EQ(hra5Ovladani->child(1)->label(), "hra5ScoreBack.png");
     EXPECT_EQ(h->findPicture("hra5Lista.png").size(), 1u);
     EXPECT_EQ(soundStarts(2, "hra5_uvod.mp3"), 1);
 }
@@ -248,7 +250,7 @@ TEST_F(Hra5Test, APlayerWinsOnTwoLayoutsAndTheRecordsTakeBothScores) {
         const double start = plat::nowMs();
         EXPECT_EQ(playToLastMount(game == 0 ? 3 : -1), n);
         EXPECT_TRUE(speakers().empty());
-        EXPECT_EQ(g.hra5NasazenaKola->numChildren(), size_t(n));
+        EXPECT_EQ(hra5NasazenaKola->numChildren(), size_t(n));
         EXPECT_EQ(soundsWithPrefix("hra5_OK", start), n);
         EXPECT_EQ(soundsWithPrefix("hra5_cvrcek.mp3", start), n);
         EXPECT_EQ(soundsWithPrefix("hra5_KO.mp3", start), game == 0 ? 1 : 0);
@@ -256,7 +258,7 @@ TEST_F(Hra5Test, APlayerWinsOnTwoLayoutsAndTheRecordsTakeBothScores) {
         ASSERT_TRUE(h->advanceUntil([&] { return !consoleLinesWith("rekordy: ", mark).empty(); }, 6000));
         EXPECT_EQ(soundsWithPrefix("pochvala", start), 1);
         const int expected = game == 0 ? 5 * n - 16 : 5 * n - 8;
-        EXPECT_EQ(numberShownIn(g.hra5Skore), expected);
+        EXPECT_EQ(numberShownIn(hra5Skore), expected);
         scores.push_back(expected);
         ASSERT_TRUE(h->advanceUntil([&] { return winPictureShown(); }, kHra5KonecMs + 1000));
         EXPECT_GE(soundsWithPrefix("potlesk.mp3", start), 1);
@@ -266,7 +268,7 @@ TEST_F(Hra5Test, APlayerWinsOnTwoLayoutsAndTheRecordsTakeBothScores) {
         h->tap(500, 300);
         EXPECT_EQ(soundsWithPrefix("button.mp3", t), 1);
         EXPECT_TRUE(selectionOpened(t));
-        EXPECT_EQ(g.hra5NasazenaKola->numChildren(), 0u);
+        EXPECT_EQ(hra5NasazenaKola->numChildren(), 0u);
     }
     const int best = std::max(scores[0], scores[1]), other = std::min(scores[0], scores[1]);
     EXPECT_EQ(recordsFile(1, 5), "Ann," + std::to_string(best) + ";3\nAnn," + std::to_string(other) +
@@ -284,7 +286,7 @@ TEST_F(Hra5Test, TheGuestWinsButTheRecordsStayAsTheyWere) {
     const int n = int(speakers().size());
     EXPECT_EQ(playToLastMount(), n);
     ASSERT_TRUE(h->advanceUntil([&] { return winPictureShown(); }, 10000));
-    EXPECT_EQ(numberShownIn(g.hra5Skore), 5 * n - 8);
+    EXPECT_EQ(numberShownIn(hra5Skore), 5 * n - 8);
     // Left by itself 9000 ms after the win began.
     const double t = plat::nowMs();
     ASSERT_TRUE(h->advanceUntil([&] { return selectionOpened(t); }, 9000));
@@ -301,7 +303,7 @@ TEST_F(Hra5Test, ADragCutShortByTheBackKeyLeavesNothingBehind) {
     ASSERT_TRUE(openFromSelection(l));
     ASSERT_TRUE(h->advanceUntil([&] { return layoutShown() != 0; }, 5000));
     h->advance(2100);  // past the lock
-    const auto wheel = g.hra5MalaKola->child(0);
+    const auto wheel = hra5MalaKola->child(0);
     const Point c = centre(wheel->contentBounds());
     h->press(c.x, c.y);
     h->move(c.x, c.y - 100);
@@ -311,8 +313,8 @@ TEST_F(Hra5Test, ADragCutShortByTheBackKeyLeavesNothingBehind) {
     EXPECT_TRUE(selectionOpened(t));
     EXPECT_EQ(plat::focus(), nullptr);
     EXPECT_TRUE(wheel->isRemoved());
-    EXPECT_EQ(g.hra5MalaKola->numChildren(), 0u);
-    EXPECT_EQ(g.hra5VelkaKola->numChildren(), 0u);
+    EXPECT_EQ(hra5MalaKola->numChildren(), 0u);
+    EXPECT_EQ(hra5VelkaKola->numChildren(), 0u);
     h->advance(3000);  // the selection's own start sounds
     const auto mark = traceMark();
     const int letters = nastaveni.pismena();
@@ -354,11 +356,11 @@ TEST_F(Hra5Test, TheBackKeyWaitsForTheLockThenLeavesWithoutRecords) {
     ASSERT_TRUE(clearPoint(all, 0, p));
     const std::string word = tapSpeaker(p);
     ASSERT_TRUE(dragWheel(word, p));
-    ASSERT_EQ(g.hra5NasazenaKola->numChildren(), 1u);
+    ASSERT_EQ(hra5NasazenaKola->numChildren(), 1u);
     t = plat::nowMs();
     h->key("back");
     EXPECT_TRUE(selectionOpened(t));
-    EXPECT_EQ(g.hra5NasazenaKola->numChildren(), 0u);
+    EXPECT_EQ(hra5NasazenaKola->numChildren(), 0u);
     EXPECT_EQ(g.hryHorni->numChildren(), 0u);
     h->advance(5000);
     EXPECT_EQ(recordsFile(1, 5), "Bob,9;2\n---,0;0\n---,0;0");
@@ -403,9 +405,9 @@ TEST_F(Hra5Test, DropsAreJudgedAgainstTheSpeakersThatShow) {
     const std::string upperWord = tapSpeaker(q);
     ASSERT_NE(lowerWord, upperWord);
     // The glow follows the last tap.
-    EXPECT_FALSE(g.hra5Zhaveni->child(lower)->isVisible);
-    EXPECT_TRUE(g.hra5Zhaveni->child(upper)->isVisible);
-    EXPECT_TRUE(std::dynamic_pointer_cast<plat::FrameAnim>(g.hra5Zhaveni->child(upper))->isPlaying());
+    EXPECT_FALSE(hra5Zhaveni->child(lower)->isVisible);
+    EXPECT_TRUE(hra5Zhaveni->child(upper)->isVisible);
+    EXPECT_TRUE(std::dynamic_pointer_cast<plat::FrameAnim>(hra5Zhaveni->child(upper))->isPlaying());
 
     double t = plat::nowMs();
     ASSERT_TRUE(dragWheel(upperWord, overlapAt));
@@ -417,7 +419,7 @@ TEST_F(Hra5Test, DropsAreJudgedAgainstTheSpeakersThatShow) {
     t = plat::nowMs();
     ASSERT_TRUE(dragWheel(upperWord, overlapAt));  // right: 2 points, multiplier 4
     EXPECT_EQ(soundsWithPrefix("hra5_OK", t), 1);
-    EXPECT_FALSE(g.hra5Zhaveni->child(upper)->isVisible) << "mounting on the glowing peg stops its glow";
+    EXPECT_FALSE(hra5Zhaveni->child(upper)->isVisible) << "mounting on the glowing peg stops its glow";
 
     // The next speaker: its box's left edge, then a mounted peg's spot, then a cancelled drag.
     all = speakers();
@@ -451,7 +453,7 @@ TEST_F(Hra5Test, DropsAreJudgedAgainstTheSpeakersThatShow) {
     EXPECT_EQ(soundsWithPrefix("hra5_KO.mp3", t), 0);
     ASSERT_TRUE(dragWheel(word, r));  // right: 4 points
     h->advance(3000);
-    EXPECT_EQ(numberShownIn(g.hra5Skore), 1 + 2 + 4);
+    EXPECT_EQ(numberShownIn(hra5Skore), 1 + 2 + 4);
 }
 
 // One active word: every peg says it, so every wheel fits every peg, and each wheel keeps its
@@ -485,31 +487,31 @@ TEST_F(Hra5Test, PegsWithTheSameWordTakeEachOthersWheels) {
         const double t = plat::nowMs();
         ASSERT_TRUE(dragWheel("big", p));
         EXPECT_EQ(soundsWithPrefix("hra5_OK", t), 1);
-        const auto mounted = g.hra5NasazenaKola->child(g.hra5NasazenaKola->numChildren() - 1);
+        const auto mounted = hra5NasazenaKola->child(hra5NasazenaKola->numChildren() - 1);
         EXPECT_EQ(mounted->label(), "hra5Kolo" + small.substr(std::string("hra5KoloMale").size()));
         EXPECT_NEAR(centre(mounted->contentBounds()).x, (all[i - 1].xMin + 50), 1e-6);
         for (size_t r = 0; r < layout.size(); ++r)
             if (std::abs(layout[r].sX1 - home.x) < 1e-6 && std::abs(layout[r].sY1 - 160 - home.y) < 1e-6)
                 recordOfMounted.push_back(r);
         if (k == 0) {
-            EXPECT_EQ(numberShownIn(g.hra5Skore), 0);
+            EXPECT_EQ(numberShownIn(hra5Skore), 0);
             h->advance(2000);
-            EXPECT_EQ(numberShownIn(g.hra5Skore), 0) << "the badge is still in flight";
+            EXPECT_EQ(numberShownIn(hra5Skore), 0) << "the badge is still in flight";
             h->advance(600);
-            EXPECT_EQ(numberShownIn(g.hra5Skore), 1);
+            EXPECT_EQ(numberShownIn(hra5Skore), 1);
         }
     }
     ASSERT_EQ(int(recordOfMounted.size()), n);
     const auto mark = traceMark();
     ASSERT_TRUE(h->advanceUntil([&] { return !consoleLinesWith("rekordy: ", mark).empty(); }, 6000));
-    EXPECT_EQ(numberShownIn(g.hra5Skore), 5 * n - 8);
+    EXPECT_EQ(numberShownIn(hra5Skore), 5 * n - 8);
     const double begun = plat::nowMs();
     h->advance(1000);
     const double ms = plat::nowMs() - begun;
     for (size_t m = 0; m < recordOfMounted.size(); ++m) {
         const auto& rec = layout[recordOfMounted[m]];
         const double turn = 6000 / rec.rychlost;
-        EXPECT_NEAR(g.hra5NasazenaKola->child(m)->rotation, 360.0 * rec.smer * ms / turn, 3) << "wheel " << m + 1;
+        EXPECT_NEAR(hra5NasazenaKola->child(m)->rotation, 360.0 * rec.smer * ms / turn, 3) << "wheel " << m + 1;
     }
 }
 

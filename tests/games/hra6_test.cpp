@@ -26,11 +26,11 @@ protected:
         l.game = 6;
         l.letterCase = letterCase;
         ASSERT_TRUE(openFromSelection(l));
-        ASSERT_TRUE(h->advanceUntil([] { return g.hra6Karty->numChildren() == 3; }, 2000));
+        ASSERT_TRUE(h->advanceUntil([] { return hra6Karty->numChildren() == 3; }, 2000));
     }
     // The word the card in the middle of the screen shows.
     std::string centreWord() const {
-        for (const auto& card : g.hra6Karty->children()) {
+        for (const auto& card : hra6Karty->children()) {
             const auto b = card->contentBounds();
             if (b.xMin > 200 && b.xMax < 830)
                 for (const auto& part : std::dynamic_pointer_cast<plat::Group>(card)->children())
@@ -100,7 +100,7 @@ TEST_F(Hra6Test, SwipeDistancesDecideSlideSnapBackAndSpeech) {
             EXPECT_EQ(lastSpokenWord(t), lowered(before));
         }
         // The cards are back on their rest places.
-        const auto b = g.hra6Karty->child(0)->contentBounds();
+        const auto b = hra6Karty->child(0)->contentBounds();
         EXPECT_NEAR(b.xMin, 214, 1);
     }
 }
@@ -120,7 +120,7 @@ TEST_F(Hra6Test, TapsOnTheCardAndItsSpeakerSpeakTheWordAndTheLockPassesTheSpeake
         h->tap(214 + 40 + 26, 100 + 300 + 25);
         h->advance(100);
         EXPECT_EQ(lastSpokenWord(t), lowered(centreWord()));
-        EXPECT_EQ(g.hra6Karty->child(0)->contentBounds().xMin, 214);
+        EXPECT_EQ(hra6Karty->child(0)->contentBounds().xMin, 214);
         h->tap(kRightArrowX, kArrowY);
         h->advance(400);
         t = plat::nowMs();
@@ -150,7 +150,7 @@ TEST_F(Hra6Test, BackButtonLeavesOnceTheLockIsOffAndTheKeyLeavesDuringASlide) {
     double t = plat::nowMs();
     h->tap(967, 52);
     EXPECT_TRUE(selectionOpened(t));
-    EXPECT_EQ(g.hra6Karty->numChildren(), 0u);
+    EXPECT_EQ(hra6Karty->numChildren(), 0u);
     EXPECT_EQ(g.hryHorni->numChildren(), 0u);
     EXPECT_FALSE(hra6Game.factory(0));  // the dog's sheets went with the game
 
@@ -158,7 +158,7 @@ TEST_F(Hra6Test, BackButtonLeavesOnceTheLockIsOffAndTheKeyLeavesDuringASlide) {
     GameLaunch l;
     l.game = 6;
     ASSERT_TRUE(openFromSelection(l));
-    ASSERT_TRUE(h->advanceUntil([] { return g.hra6Karty->numChildren() == 3; }, 2000));
+    ASSERT_TRUE(h->advanceUntil([] { return hra6Karty->numChildren() == 3; }, 2000));
     h->advance(1100);
     h->tap(kRightArrowX, kArrowY);
     h->advance(100);
@@ -166,7 +166,7 @@ TEST_F(Hra6Test, BackButtonLeavesOnceTheLockIsOffAndTheKeyLeavesDuringASlide) {
     h->key("back");
     EXPECT_TRUE(selectionOpened(t));
     h->advance(2000);
-    EXPECT_EQ(g.hra6Karty->numChildren(), 0u);  // no card was built after the clean-up
+    EXPECT_EQ(hra6Karty->numChildren(), 0u);  // no card was built after the clean-up
     EXPECT_TRUE(h->findPicture("hra6Karta.png").empty());
     EXPECT_EQ(h->findPicture("gamesBack.jpg").size(), 1u);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game_support.h"
+#include "games/hra1/hra1.h"
 #include "shell/screens.h"
 #include "shell/settings/settings.h"
 #include "shell/settings/settings_grid.h"
@@ -50,7 +51,7 @@ TEST_F(SettingsGameTest, AGameAfterTheSettingsPlaysOnlyActiveWordsInTheirCaseWit
     std::set<std::string> shownLower, activeLower;
     for (const auto& w : active) activeLower.insert(lowered(w));
     int cards = 0;
-    for (const auto& card : g.hra1Karty->children()) {
+    for (const auto& card : hra1Karty->children()) {
         auto group = std::dynamic_pointer_cast<plat::Group>(card);
         if (!group) continue;
         for (const auto& part : group->children()) {

@@ -32,10 +32,10 @@ TEST_F(GamesSelectTest, OneFigureEvery4000MsNeverTheSameTwiceRunning) {
             ASSERT_FALSE(started(before, 3).empty());
             EXPECT_EQ(started(before, 3).front(), effectOf(first));
         }
-        EXPECT_TRUE(gamesObjekty.postavy[size_t(first - 1)]->isPlaying());
+        EXPECT_TRUE(dlazdiceHry(first)->postava->isPlaying());
         for (int n = 1; n <= 6; ++n)
             if (n != first) {
-                EXPECT_FALSE(gamesObjekty.postavy[size_t(n - 1)]->isPlaying()) << n;
+                EXPECT_FALSE(dlazdiceHry(n)->postava->isPlaying()) << n;
             }
     }
     EXPECT_GE(firsts.size(), 4u);  // drawn, not fixed

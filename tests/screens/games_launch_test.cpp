@@ -166,45 +166,17 @@ TEST_F(GamesLaunchTest, LauncherLoadsTheRecordsOfGamesOneToFiveOnly) {
     kategorieRekordu = 4;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.game);
-        const size_t m = mark();
         vyberHru(c.game);
         EXPECT_EQ(aktualniHra, c.game);
         EXPECT_EQ(zakaz, std::optional<bool>(true));
         EXPECT_EQ(hudbaPlaying, std::optional<bool>(false));
         ASSERT_EQ(tabulka.size(), 3u);
         EXPECT_EQ(tabulka[0].jmeno, c.firstName);
-        if (!hraPostavena(c.game)) {
-            EXPECT_EQ(consoleLines(m, "game " + std::to_string(c.game) + " is not built yet"), 1);
-        }
         h.advance(2000 + kFrameMs);
         EXPECT_EQ(zakaz, std::optional<bool>(false));
     }
     std::ifstream f(h.documentsDir() + "/tab4_5.dat");
     EXPECT_TRUE(f.good());
-}
-
-TEST_F(GamesLaunchTest, AnUnbuiltGamesTileSpeaksItsTitleAndStays) {
-    open(1);
-    // A registry whose row for game 5 has no starter, as a game not built yet has.
-    const int unbuilt = 5;
-    std::vector<GameHooks> rows;
-    for (int n = 1; n <= 6; ++n) rows.push_back(*installedGame(n));
-    rows[unbuilt - 1].start = rows[unbuilt - 1].cleanUp = nullptr;
-    installGames(rows);
-    ASSERT_FALSE(hraPostavena(unbuilt));
-    h.advance(1200);
-    const size_t m = mark();
-    tapTile(unbuilt);
-    EXPECT_EQ(started(m, 2), std::vector<std::string>{"gameSelect_hra" + std::to_string(unbuilt) + "_active.mp3"});
-    h.advance(titleMs(unbuilt) + 1000);
-    EXPECT_TRUE(selectionOpen());
-    EXPECT_EQ(consoleLines(m, "kategorie: "), 0);
-    EXPECT_EQ(consoleLines(m, "not built yet"), 0);
-    EXPECT_TRUE(tile(1)->hasTouchListener());
-    EXPECT_EQ(hudbaPlaying, std::optional<bool>(true));
-    // The other tiles still choose their games.
-    tapTile(1);
-    EXPECT_TRUE(h.advanceUntil([&] { return gameOneOpen(); }, titleMs(1) + 500));
 }
 
 TEST_F(GamesLaunchTest, LateTimersAndSoundEndsOfTheLeftSelectionDoNothing) {

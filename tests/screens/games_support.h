@@ -50,7 +50,10 @@ protected:
 
     bool selectionOpen() const { return !h.findPicture("gamesBack.jpg").empty(); }
 
-    plat::GroupPtr tile(int n) const { return gamesObjekty.dlazdice[size_t(n - 1)]; }
+    plat::GroupPtr tile(int n) const {
+        const auto* d = dlazdiceHry(n);
+        return d ? d->skupina : nullptr;
+    }
     std::shared_ptr<plat::FrameAnim> category(int n) const {
         return gamesObjekty.kategorie[size_t(n - 1)];
     }

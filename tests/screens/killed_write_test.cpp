@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 
+#include "games/registry.h"
 #include "platform/files.h"
 #include "players_fixture.h"
 #include "support/file_bytes.h"
@@ -27,7 +28,10 @@ std::map<std::string, std::string> folderBytes(const fs::path& dir) {
 bool menuShown(const plat::Harness& h) { return !h.findPicture("mainBack.jpg").empty(); }
 
 void openMenu(plat::Harness& h) {
-    h.start(loadMainModule);
+    h.start([] {
+        installGames();
+        loadMainModule();
+    });
     h.tap(512, 300);
     ASSERT_TRUE(h.advanceUntil([&] { return menuShown(h); }, 2000));
 }

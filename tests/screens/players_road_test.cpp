@@ -14,7 +14,7 @@ class PlayersRoadTest : public testing::PlayersAvatarTest {};
 
 TEST_F(PlayersRoadTest, IntroToGameSelectionAndBackAsAPlayerAndAsTheGuest) {
     openPlayers();
-    ASSERT_TRUE(hraPostavena(1)) << "the road needs a game selection with a game";
+    ASSERT_NE(installedGame(1), nullptr) << "the road needs a game selection with a game";
     EXPECT_EQ(slotsLeftToRight(), (std::vector<int>{4, 5, 1, 2, 3}));
 
     // Player 2 is the right neighbour: a tap on it opens the avatar builder for slot 2.

@@ -206,7 +206,7 @@ TEST_F(ScreenTest, BackButtonSitsTopRightUnscaledAndPassesTouchesWhileLocked) {
         if (e.phase == plat::Phase::Began) ++below;
         return true;
     });
-    auto back = newBackButton(g.hra1Ovladani, [&] { ++actions; }, [&] { return locked; });
+    auto back = newBackButton(g.ovladani, [&] { ++actions; }, [&] { return locked; });
     EXPECT_EQ(back->x, 911);
     EXPECT_EQ(back->y, 0);
     EXPECT_EQ(back->xScale, 1);

@@ -1,6 +1,7 @@
 // Loading the main module: the display groups in drawing order, the load values, main().
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -70,19 +71,24 @@ class StartupTest : public ShellTest {};
 TEST_F(StartupTest, GroupsAreMadeOnceInDrawingOrder) {
     startModule();
     const auto groups = vsechnySkupiny();
-    ASSERT_EQ(groups.size(), 55u);
+    // The shell's 24 groups and the installed games' own.
+    size_t count = 24;
+    for (const auto& game : installedGames())
+        for (const auto& group : game.groups) count += group.below ? 1 : 0;
+    ASSERT_EQ(groups.size(), count);
     const auto stage = plat::stage();
-    ASSERT_EQ(stage->numChildren(), 55u);
+    ASSERT_EQ(stage->numChildren(), count);
     for (size_t i = 0; i < groups.size(); ++i) {
         EXPECT_EQ(stage->child(i), groups[i]) << i;
         EXPECT_EQ(groups[i]->numChildren(), 0u) << i;
     }
+    const auto at = [&](const plat::GroupPtr& grp) { return std::find(groups.begin(), groups.end(), grp) - groups.begin(); };
     EXPECT_EQ(groups.front(), g.scena);
-    EXPECT_EQ(groups[19], g.alieny);
-    EXPECT_EQ(groups[28], g.mainBanner);
-    EXPECT_EQ(groups[50], g.dialog);
-    EXPECT_EQ(groups[52], g.hryHorni);
-    EXPECT_EQ(groups[53], g.splashGroup);
+    EXPECT_LT(at(g.ovladani), at(g.alieny));
+    EXPECT_LT(at(g.alieny), at(g.mainBanner));
+    EXPECT_LT(at(g.mainBanner), at(g.dialog));
+    EXPECT_LT(at(g.dialog), at(g.hryHorni));
+    EXPECT_EQ(groups[groups.size() - 2], g.splashGroup);
     EXPECT_EQ(groups.back(), g.introAnimGroup);
 
     // A touch reaches the groups topmost first: the drawing order seen from above.
@@ -95,15 +101,15 @@ TEST_F(StartupTest, GroupsAreMadeOnceInDrawingOrder) {
         });
     }
     h->tap(512, 300);
-    ASSERT_EQ(reached.size(), 55u);
-    for (int i = 0; i < 55; ++i) EXPECT_EQ(reached[size_t(i)], 55 - i);
+    ASSERT_EQ(reached.size(), count);
+    for (int i = 0; i < int(count); ++i) EXPECT_EQ(reached[size_t(i)], int(count) - i);
 }
 
 TEST_F(StartupTest, ScenaDrawsBelowEveryGroupAndTheSplashAboveAllButTheIntro) {
     startModule();
     const auto groups = vsechnySkupiny();
     rect(g.scena, 0, 0, 1024, 600, kRed);
-    for (int n = 2; n <= 55; ++n) {
+    for (int n = 2; n <= int(groups.size()); ++n) {
         const auto [x, y] = spot(n);
         rect(groups[size_t(n - 1)], x, y, 20, 20, kBlue);
     }
@@ -112,7 +118,7 @@ TEST_F(StartupTest, ScenaDrawsBelowEveryGroupAndTheSplashAboveAllButTheIntro) {
         Screenshot shot(*h);
         ASSERT_TRUE(shot.ok());
         EXPECT_EQ(shot.at(1000, 590), kRed);
-        for (int n = 2; n <= 55; ++n) {
+        for (int n = 2; n <= int(groups.size()); ++n) {
             const auto [x, y] = spot(n);
             EXPECT_EQ(shot.at(x + 10, y + 10), kBlue) << "group " << n;
         }
@@ -123,11 +129,12 @@ TEST_F(StartupTest, ScenaDrawsBelowEveryGroupAndTheSplashAboveAllButTheIntro) {
     Screenshot shot(*h);
     ASSERT_TRUE(shot.ok());
     EXPECT_EQ(shot.at(1000, 590), kWhite);
-    for (int n = 2; n <= 53; ++n) {
+    const int count = int(groups.size());
+    for (int n = 2; n <= count - 2; ++n) {
         const auto [x, y] = spot(n);
         EXPECT_EQ(shot.at(x + 10, y + 10), kWhite) << "group " << n;
     }
-    const auto [ix, iy] = spot(55);
+    const auto [ix, iy] = spot(count);
     EXPECT_EQ(shot.at(ix + 10, iy + 10), kBlue);
 }
 
@@ -150,7 +157,7 @@ TEST_F(StartupTest, LoadingAgainGivesAFreshModule) {
     newEngine();
     startModule();
     EXPECT_NE(g.scena, firstScena);
-    EXPECT_EQ(plat::stage()->numChildren(), 55u);
+    EXPECT_EQ(plat::stage()->numChildren(), vsechnySkupiny().size());
     EXPECT_FALSE(zakaz.has_value());
     EXPECT_EQ(levely, (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
     EXPECT_EQ(aktualniHrac, 0);
@@ -210,17 +217,18 @@ TEST_F(StartupTest, ErrorsInCallbacksGetThePlatformsDefault) {
     EXPECT_TRUE(later);
 }
 
-TEST_F(StartupTest, EveryGameHasItsRowAndOnlyRowsWithAStarterLaunch) {
+TEST_F(StartupTest, EveryGameHasItsRowWithItsRoutines) {
     startModule();
-    for (int n = 1; n <= 6; ++n) {
-        const auto* game = installedGame(n);
-        ASSERT_NE(game, nullptr) << n;
-        EXPECT_EQ(hraPostavena(n), game->start != nullptr) << n;
-        EXPECT_EQ(game->start != nullptr, game->cleanUp != nullptr) << n;
+    ASSERT_FALSE(installedGames().empty());
+    int highest = 0;
+    for (const auto& game : installedGames()) {
+        EXPECT_EQ(installedGame(game.number), &game) << "two rows for game " << game.number;
+        EXPECT_TRUE(game.start && game.cleanUp && game.reset) << game.number;
+        highest = std::max(highest, game.number);
     }
-    EXPECT_TRUE(hraPostavena(1));
-    EXPECT_FALSE(hraPostavena(0));
-    EXPECT_FALSE(hraPostavena(7));
+    EXPECT_NE(installedGame(1), nullptr);
+    EXPECT_EQ(installedGame(0), nullptr);
+    EXPECT_EQ(installedGame(highest + 1), nullptr);
 }
 
 TEST(AppBinary, ScriptedHeadlessRunLeavesDefaultSettings) {
