@@ -60,14 +60,36 @@ int randomInt(int lo, int hi) {
     return std::uniform_int_distribution<int>(lo, hi)(engine().rng);
 }
 
-void print(const std::string& line) {
+namespace {
+
+// A line may carry text from outside (a server, a file name): its control bytes are shown as
+// \xNN, so it stays one line and sends no escape sequence to a terminal.
+std::string oneLine(const std::string& line) {
+    std::string out;
+    out.reserve(line.size());
+    for (unsigned char c : line) {
+        if (c >= 0x20 && c != 0x7F) {
+            out += char(c);
+            continue;
+        }
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02X", unsigned(c));
+        out += hex;
+    }
+    return out;
+}
+
+}  // namespace
+
+void print(const std::string& raw) {
+    const std::string line = oneLine(raw);
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
     internal::appendTrace("console " + line);
 }
 
-void trace(const std::string& line) { internal::appendTrace(line); }
+void trace(const std::string& line) { internal::appendTrace(oneLine(line)); }
 
 const std::vector<TraceEntry>& traceEntries() { return engine().trace; }
 

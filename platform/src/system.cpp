@@ -12,7 +12,6 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <optional>
 
 #include "internal.h"
@@ -36,21 +35,6 @@ std::vector<std::string>& opened() {
         });
     }
     return urls;
-}
-
-// A URL as a trace or console line shows it: one line, control bytes as \xNN.
-std::string escapedControls(const std::string& url) {
-    std::string out;
-    for (unsigned char c : url) {
-        if (c >= 0x20 && c != 0x7F) {
-            out += char(c);
-        } else {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", unsigned(c));
-            out += hex;
-        }
-    }
-    return out;
 }
 
 constexpr int kQueryTimeoutMs = 3000;
@@ -129,11 +113,11 @@ SchemeHandler schemeHandler(const std::string& scheme) {
 bool openURL(const std::string& url) {
     if (internal::isHeadless()) {
         opened().push_back(url);
-        trace("open url " + escapedControls(url));
+        trace("open url " + url);
         return gOpenResult ? gOpenResult(url) : true;
     }
     if (url.empty() || SDL_OpenURL(url.c_str()) != 0) {
-        print("cannot open URL " + escapedControls(url) + ": " + SDL_GetError());
+        print("cannot open URL " + url + ": " + SDL_GetError());
         return false;
     }
     return true;

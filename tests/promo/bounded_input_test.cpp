@@ -421,7 +421,8 @@ TEST_F(PromoInput, ControlCharactersAreShownEscapedAndNamesHoldingThemArePassedO
     std::string text;
     for (const auto& line : lines) text += line + "\r\n";  // a CR LF file: each name keeps its CR
     serve(kUnique, text);
-    for (const char* p : {"hot", "e", "n", "b", "t", "ok"}) servePicture(std::string("pic/") + p + ".png");
+    for (const char* p : {"e", "n", "b", "t", "ok"}) servePicture(std::string("pic/") + p + ".png");
+    serve("/infoapps/pic/hot.png", "no picture at all");  // cached, but its name reaches the decoder's complaint
     launch();
     EXPECT_EQ((std::vector<std::string>{"hot.png\r", "ok.png\r"}), names("caches"));
     EXPECT_EQ(1, requests("/infoapps/pic/ok.png"));
