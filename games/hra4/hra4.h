@@ -84,6 +84,9 @@ void hra4PresunMulti(const plat::ObjPtr& badge);
 void hra4ZmizMulti(const plat::ObjPtr& badge);
 
 // Building.
+// Door number id (1 to 5) with its word into hra4Dvere: back, word fitted to the open
+// doorway, shut door clip.
+Hra4Dvere buildDoor(int id, const std::string& slovo);
 void hra4VytvorStats();
 void hra4VytvorAnimace();
 void hra4VylosujSlova();

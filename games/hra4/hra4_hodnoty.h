@@ -25,6 +25,10 @@ constexpr double kDvereBackW = 198, kDvereBackH = 156;
 constexpr double kDvereAnimW = 171, kDvereAnimH = 131, kDvereAnimX = 10, kDvereAnimY = 10;
 constexpr int kDvereSnimku = 9;  // 1 shut, 9 open
 constexpr double kSlovoVelikost = 30, kSlovoOkraj = 20;
+// The open door's clear doorway between the sides of its frame, in the clip's stated units
+// (x from its left edge). The word, centred on the back, must read whole in it, so it is also
+// fitted to the doorway, keeping kPruchodOkraj from either side.
+constexpr double kPruchodX0 = 14, kPruchodX1 = 157, kPruchodOkraj = 2;
 
 // Loudspeaker p (1 to 5) at (kReproX + kReproKrok * (p - 1), kReproY): back, clip, still.
 constexpr double kReproX = 130, kReproKrok = 158, kReproY = 270;

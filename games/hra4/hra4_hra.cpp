@@ -1,4 +1,6 @@
 // The doors and loudspeakers: the draw, the memory phase, the choices and their judging.
+#include <algorithm>
+
 #include "games/frame/ramec.h"
 #include "games/frame/slova_hry.h"
 #include "games/hra4/hra4.h"
@@ -24,17 +26,17 @@ std::vector<plat::FramePicture> snimky(const std::string& zaklad, int pocet, dou
 
 }  // namespace
 
-
-namespace {
-
-Hra4Dvere vytvorDvere(int id, const std::string& slovo) {
+Hra4Dvere buildDoor(int id, const std::string& slovo) {
     Hra4Dvere d;
     d.skupina = plat::newGroup(hra4Dvere);
     auto back = plat::newImage(d.skupina, "hra4DvereBack.png", kDvereBackW, kDvereBackH);
     back->xScale = back->yScale = hra_konst;
     d.text = plat::newText(d.skupina, slovo, 0, 0, plat::Font::Bold, kSlovoVelikost);
     d.text->setReferencePoint(plat::RefPoint::Center);
-    zmensiNaSirku(*d.text, back->contentWidth() - kSlovoOkraj);
+    const double stred = back->contentWidth() / 2;
+    const double pruchodL = kDvereAnimX + kPruchodX0 * hra_konst, pruchodP = kDvereAnimX + kPruchodX1 * hra_konst;
+    const double pruchod = 2 * (std::min(stred - pruchodL, pruchodP - stred) - kPruchodOkraj);
+    zmensiNaSirku(*d.text, std::min(back->contentWidth() - kSlovoOkraj, pruchod));
     d.text->x = back->contentWidth() / 2;
     d.text->y = back->contentHeight() / 2;
     d.dvere = plat::newFrameAnim(d.skupina, snimky("hra4DvereAnim", kDvereSnimku, kDvereAnimW, kDvereAnimH));
@@ -49,6 +51,8 @@ Hra4Dvere vytvorDvere(int id, const std::string& slovo) {
     d.skupina->y = kDvereY;
     return d;
 }
+
+namespace {
 
 Hra4Repro vytvorRepro(int poradi, const Hra4Dvere& dvere) {
     Hra4Repro r;
@@ -129,7 +133,7 @@ void hra4VylosujSlova() {
     for (int index : vylosujIndexy(kDveri)) {
         const std::string slovo = pismenaHry(aktivniSlova[size_t(index - 1)], hra4Game.frame());
         hra4.hra4Slova.push_back(slovo);
-        hra4.dvere.push_back(vytvorDvere(int(hra4.hra4Slova.size()), slovo));
+        hra4.dvere.push_back(buildDoor(int(hra4.hra4Slova.size()), slovo));
     }
     const auto poradi = nahodnePoradi(kDveri);
     for (int p = 1; p <= kDveri; ++p)
@@ -203,7 +207,9 @@ void hra4Vyhodnoceni(const plat::AudioEvent&) {
     auto* d = hra4.dvereId(hra4.hra4ZvoleneDvere);
     auto* r = hra4.reproNa(hra4.hra4ReproPoradi);
     if (!d || !r) return;
-    if (hra4.hra4ZvoleneDvere == hra4.hra4ReproDvere) {
+    // Judged by what the door shows: with a small pool two doors may show the spoken word,
+    // and either is right.
+    if (d->slovo == r->slovo) {
         znackaNadDvere(*d, "hra4DvereAno.png");
         znackaNadRepro(*r, "hra4ReproAno.png");
         spustPochvalu();

@@ -4,8 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
+
+#include "games/hra4/hra4.h"
+#include "games/hra4/hra4_hodnoty.h"
+#include "platform/harness.h"
+#include "shell/app_main.h"
+#include "shell/slova.h"
+#include "shell/state.h"
 
 namespace wordnauts::pictures_test {
 namespace {
@@ -65,6 +74,65 @@ TEST(Game4Pictures, ShutDoorHidesTheWordAndTheOpenDoorShowsIt) {
     const Count h = countAlpha(*half, inPixels(*half, "hra4DvereAnim5.png", kWordInClip), 16);
     EXPECT_GT(h.clear, 0);
     EXPECT_GT(h.opaque, 0);
+}
+
+// The open doorway as the picture's pixels leave it clear, in the door group's units: the
+// columns around the word's centre that are see-through over all the rows of [y0, y1].
+struct Doorway {
+    double x0 = 0, x1 = 0;
+};
+Doorway clearDoorway(const Pixels& open, double y0, double y1, double centreX) {
+    using namespace hra4hodnoty;
+    // The clip is drawn at 0.8 of its stated size with its top-left corner at (10, 10).
+    const double unitsPerPxX = kDvereAnimW * 0.8 / open.width, unitsPerPxY = kDvereAnimH * 0.8 / open.height;
+    const int row0 = std::max(0, int(std::floor((y0 - kDvereAnimY) / unitsPerPxY)));
+    const int row1 = std::min(open.height - 1, int(std::ceil((y1 - kDvereAnimY) / unitsPerPxY)));
+    auto columnClear = [&](int col) {
+        for (int y = row0; y <= row1; ++y)
+            if (open.alpha(col, y) >= 16) return false;
+        return true;
+    };
+    const int middle = int((centreX - kDvereAnimX) / unitsPerPxX);
+    if (middle < 0 || middle >= open.width || !columnClear(middle)) return {};
+    int left = middle, right = middle;
+    while (left > 0 && columnClear(left - 1)) --left;
+    while (right + 1 < open.width && columnClear(right + 1)) ++right;
+    return {kDvereAnimX + left * unitsPerPxX, kDvereAnimX + (right + 1) * unitsPerPxX};
+}
+
+std::string inCase(std::string word, int letterCase) {
+    if (letterCase == 3 || (letterCase == 2 && word == "I")) return word;
+    for (auto& c : word) c = char(letterCase == 1 ? std::toupper(static_cast<unsigned char>(c)) : std::tolower(static_cast<unsigned char>(c)));
+    return word;
+}
+
+TEST(Game4Pictures, EveryWordOfTheListReadsWholeInTheOpenDoorway) {
+    const auto open = loadPixels(assetPath("hra4DvereAnim9.png"));
+    ASSERT_TRUE(open);
+    plat::Options options;
+    options.headless = true;
+    plat::Harness h(options);
+    h.start([] { pripravHlavniModul(); });
+    int words = 0;
+    double narrowest = 1e9;
+    for (const auto& row : vestaveneSlova())
+        for (const int letterCase : {1, 2, 3}) {
+            const std::string word = inCase(row.slovo, letterCase);
+            SCOPED_TRACE(word);
+            const Hra4Dvere door = buildDoor(1, word);
+            const double x = door.skupina->x, y = door.skupina->y;
+            const auto b = door.text->contentBounds();
+            const Doorway clear = clearDoorway(*open, b.yMin - y, b.yMax - y, (b.xMin + b.xMax) / 2 - x);
+            narrowest = std::min(narrowest, clear.x1 - clear.x0);
+            EXPECT_GE(b.xMin - x, clear.x0) << "cut on the left; doorway " << clear.x0 << ".." << clear.x1;
+            EXPECT_LE(b.xMax - x, clear.x1) << "cut on the right; doorway " << clear.x0 << ".." << clear.x1;
+            EXPECT_LE(b.xMax - b.xMin, 138.4);
+            door.skupina->removeSelf();
+            ++words;
+        }
+    EXPECT_GT(words, 900);
+    // The doorway this measures is the open door's, not the whole clip.
+    EXPECT_LT(narrowest, hra4hodnoty::kDvereAnimW * 0.8 - 10);
 }
 
 TEST(Game4Pictures, DoorMarksLeaveTheWordReadable) {

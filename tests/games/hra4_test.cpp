@@ -470,5 +470,61 @@ TEST_F(Hra4Test, CapitalsOnTheDoorsAndTheSpokenWordIsTheDoorsWord) {
     EXPECT_EQ(counters(), "05 017 0");
 }
 
+// A parent's hand-edited word file leaves three words: the five doors repeat two of them, and
+// any door that shows the spoken word is right, whichever door the word was drawn for. Each
+// run opens, for every word, the leftmost or the rightmost door that shows it; one of the two
+// always differs from the door the loudspeaker's word was drawn for.
+TEST_F(Hra4Test, OnAThreeWordPoolEveryDoorShowingTheSpokenWordIsRight) {
+    for (const bool leftmost : {true, false}) {
+        SCOPED_TRACE(leftmost ? "leftmost door of the word" : "rightmost door of the word");
+        if (!leftmost) {  // a fresh engine for the second game
+            TearDown();
+            SetUp();
+        }
+        startModule();
+        std::string flags = "T\nT\nT";
+        for (int i = 3; i < 40; ++i) flags += "\nF";
+        writeDoc("slova1.dat", flags);
+        chooseAndWatchTheDoorsOpen();
+        // The doors as a child reads them, left to right; two words stand on two doors.
+        std::vector<std::pair<std::string, Point>> shown;
+        for (const auto& door : hra4Dvere->children())
+            for (const auto& part : std::dynamic_pointer_cast<plat::Group>(door)->children())
+                if (auto text = std::dynamic_pointer_cast<plat::Text>(part))
+                    shown.push_back({text->text(), centre(door)});
+        std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.second.x < b.second.x; });
+        ASSERT_EQ(shown.size(), 5u);
+        std::set<std::string> distinct;
+        for (const auto& [word, at] : shown) distinct.insert(word);
+        EXPECT_EQ(distinct, (std::set<std::string>{"a", "and", "away"}));
+        ASSERT_TRUE(h->advanceUntil([&] { return doorsShut(); }, 9000));
+
+        std::vector<bool> opened(shown.size(), false);
+        const double start = plat::nowMs();
+        for (int turn = 0; turn < 5; ++turn) {
+            SCOPED_TRACE(turn);
+            Point speaker;
+            ASSERT_TRUE(openSpeaker(speaker));
+            const std::string spoken = tapSpeaker(speaker);
+            int pick = -1;
+            for (int i = 0; i < int(shown.size()); ++i)
+                if (!opened[size_t(i)] && lowered(shown[size_t(i)].first) == spoken && (pick < 0 || !leftmost))
+                    pick = i;
+            ASSERT_GE(pick, 0) << "no shut door shows " << spoken;
+            opened[size_t(pick)] = true;
+            h->tap(shown[size_t(pick)].second.x, shown[size_t(pick)].second.y);
+            h->advance(kHra4DvereMs + 100);
+            EXPECT_TRUE(markOver("hra4DvereAno.png", shown[size_t(pick)].second));
+            EXPECT_TRUE(markOver("hra4ReproAno.png", speaker));
+            h->advance(1000);
+        }
+        EXPECT_EQ(soundStarts(2, "hra5_KO.mp3", start), 0);
+        EXPECT_TRUE(h->findPicture("hra4DvereNe.png").empty());
+        ASSERT_TRUE(h->advanceUntil([&] { return convoyShown(); }, 1000));
+        h->advance(1600);
+        EXPECT_EQ(counters(), "05 017 0");  // 1 + 2 + 4 + 5 + 5, no multiplier reset
+    }
+}
+
 }  // namespace
 }  // namespace wordnauts::testing
