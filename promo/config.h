@@ -16,6 +16,9 @@ inline constexpr const char* kPathPrefix = "/infoapps/";
 inline constexpr double kRefreshInterval = 259200;  // seconds: 72 hours
 inline constexpr int kConfigTries = 2;              // per configuration address
 inline constexpr int kPictureTries = 3;             // then the picture is passed over for the run
+// Pixels a side: twice the 1024 x 768 stage that the featured picture fills. A picture over
+// it is never decoded; downloaded or cached, it is removed.
+inline constexpr int kLargestPicture = 2048;
 inline constexpr int kEntryMaxApp = 12;             // the entry routine's instance and the hand-over
 inline constexpr int kDefaultMaxApp = 24;
 

@@ -13,6 +13,7 @@ std::shared_ptr<Reklama> instance;
 Reklama* reklamaInstance() { return instance.get(); }
 
 void main() {
+    plat::setLargestPictureSide(kLargestPicture);
     // What runs that were killed mid-write or mid-download left behind.
     for (const plat::Dir d : {plat::Dir::Documents, plat::Dir::Caches}) {
         plat::removeStaleTemporaries(d);

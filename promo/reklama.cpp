@@ -23,6 +23,15 @@ bool isType(const std::optional<double>& t, int n) { return t && *t == n; }
 // Text from the server as a console line may show it.
 std::string shown(const std::string& raw) { return plat::shownValue(raw, 120); }
 
+// A cached picture too large to draw is removed from the cache, as no picture at all.
+bool removedAsOversized(const std::string& jmeno) {
+    const std::string why = plat::pictureOversize(plat::cachesPicture(jmeno));
+    if (why.empty()) return false;
+    plat::deleteFile(jmeno, plat::Dir::Caches);
+    plat::print("promotion: picture " + shown(jmeno) + " is " + why + "; removed from the cache");
+    return true;
+}
+
 }  // namespace
 
 NetworkSettings& networkSettings() {
@@ -246,7 +255,8 @@ void Reklama::queueIfMissing(const std::string& cesta, const std::string& jmeno)
         plat::print("promotion: picture path " + shown(cesta) + " of " + shown(jmeno) + " is unsafe; passed over");
         return;
     }
-    if (!plat::fileExists(jmeno, plat::Dir::Caches)) downloadQueue.push_back({cesta, jmeno});
+    if (!plat::fileExists(jmeno, plat::Dir::Caches) || removedAsOversized(jmeno))
+        downloadQueue.push_back({cesta, jmeno});
 }
 
 void Reklama::zjistiCoStahovat() {
@@ -290,11 +300,13 @@ void Reklama::stahniPolozku() {
 }
 
 void Reklama::polozkaListener(const plat::DownloadEvent& ev) {
-    if (ev.isError && ++pictureTries < kPictureTries) {
+    // Too large to draw: a failed download, and one that asking again would not mend.
+    if (!ev.isError && removedAsOversized(downloadQueue.front().jmeno)) {
+        passedOver.insert(downloadQueue.front().jmeno);
+    } else if (ev.isError && ++pictureTries < kPictureTries) {
         stahniPolozku();
         return;
-    }
-    if (ev.isError) {
+    } else if (ev.isError) {
         plat::print("promotion: picture " + shown(downloadQueue.front().jmeno) + " failed " +
                     std::to_string(kPictureTries) + " times; passed over");
         passedOver.insert(downloadQueue.front().jmeno);

@@ -152,8 +152,10 @@ std::string frameRecordsProblem(const std::vector<plat::FrameRecord>& records,
             return where + "source size differs from the set's";
         if (r.regionX < 0 || r.regionY < 0 || r.regionW < 1 || r.regionH < 1)
             return where + "bad region";
-        if (r.offsetX < 0 || r.offsetY < 0 || r.offsetX + r.regionW > pixelsOf(r.sourceW, r.density) ||
-            r.offsetY + r.regionH > pixelsOf(r.sourceH, r.density))
+        // Wide sums: a record near the integer limit must not wrap round into range.
+        if (r.offsetX < 0 || r.offsetY < 0 ||
+            (long long)r.offsetX + r.regionW > pixelsOf(r.sourceW, r.density) ||
+            (long long)r.offsetY + r.regionH > pixelsOf(r.sourceH, r.density))
             return where + "picture outside the untrimmed frame";
         if (r.trimmed == isUntrimmed(r)) return where + "trimmed flag does not match the frame";
     }

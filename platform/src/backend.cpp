@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <thread>
 
@@ -325,9 +326,21 @@ constexpr double kFirstFrameWaitMs = 100, kFrameWaitMs = 400;
 int run(const Options& opts, std::function<void()> appMain) {
     using namespace internal;
     resetAll();
-    setOptions(opts);
+    // Flags that name what cannot serve are refused before anything starts.
+    std::error_code ec;
+    if (!opts.assetsDir.empty() && !std::filesystem::is_directory(opts.assetsDir, ec)) {
+        std::cerr << "wordnauts: the assets folder \"" << opts.assetsDir << "\" "
+                  << (std::filesystem::exists(opts.assetsDir, ec) ? "is no folder" : "does not exist") << "\n";
+        return 2;
+    }
     ScriptRunner script;
     if (!opts.scriptFile.empty() && !script.load(opts.scriptFile)) return 2;
+    setOptions(opts);
+    if (!traceProblem().empty()) {
+        std::cerr << "wordnauts: the trace file \"" << opts.traceFile << "\" " << traceProblem() << "\n";
+        resetAll();
+        return 2;
+    }
     if (opts.headless ? !openHeadless() : !openWindow(opts)) {
         closeWindow();
         return 1;

@@ -36,6 +36,9 @@ void stepVirtualFrame();
 // Runs the waits added with addVirtualFrameWait.
 void waitBeforeVirtualFrame();
 void setOptions(const Options& o);
+// Why the --trace file of the options could not be opened; empty when it was (or none).
+const std::string& traceProblem();
+void closeTrace();
 // Every visible object, topmost first: kind, label and content bounds, one per line.
 std::vector<std::string> dumpLines();
 // The centre of the topmost visible text showing exactly text.

@@ -6,12 +6,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <random>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "core.h"
+#include "platform/files.h"
 #include "platform/harness.h"
 
 #ifndef WORDNAUTS_DEFAULT_ASSETS_DIR
@@ -34,7 +39,8 @@ struct EngineState {
     std::vector<std::function<void()>> virtualFrameWaits;
     std::vector<std::weak_ptr<FrameAnim>> frameAnims;
     std::vector<TraceEntry> trace;
-    std::ofstream traceFile;
+    int traceFd = -1;          // the --trace file, appended to
+    std::string traceProblem;  // why it could not be opened
     std::mt19937_64 rng{std::random_device{}()};
 };
 
@@ -229,13 +235,25 @@ void appendTrace(const std::string& text) {
     EngineState& e = engine();
     if (e.trace.size() >= 200000) e.trace.erase(e.trace.begin(), e.trace.begin() + 100000);
     e.trace.push_back({e.now, text});
-    if (e.traceFile.is_open()) {
+    if (e.traceFd >= 0) {
         char ms[32];
         std::snprintf(ms, sizeof ms, "%.1f", e.now);
-        e.traceFile << ms << ' ' << text << '\n';
-        e.traceFile.flush();
+        if (!appendAll(e.traceFd, std::string(ms) + ' ' + text + '\n')) {
+            // A full disk: said once, and the trace ends here rather than with holes.
+            std::cerr << "wordnauts: the trace file \"" << e.options.traceFile
+                      << "\" could not be written (" << std::strerror(errno) << "); the trace stops here\n";
+            closeTrace();
+        }
     }
 }
+
+void closeTrace() {
+    EngineState& e = engine();
+    if (e.traceFd >= 0) ::close(e.traceFd);
+    e.traceFd = -1;
+}
+
+const std::string& traceProblem() { return engine().traceProblem; }
 
 void registerFrameAnim(const std::shared_ptr<FrameAnim>& a) {
     auto& v = engine().frameAnims;
@@ -295,11 +313,9 @@ void setOptions(const Options& o) {
     std::filesystem::create_directories(e.options.documentsDir, ec);
     std::filesystem::create_directories(e.options.cachesDir, ec);
     if (o.seed) e.rng.seed(*o.seed);
-    if (e.traceFile.is_open()) e.traceFile.close();
-    if (!o.traceFile.empty()) {
-        e.traceFile.open(o.traceFile, std::ios::app);
-        if (!e.traceFile) std::cerr << "wordnauts: cannot write the trace file \"" << o.traceFile << "\"\n";
-    }
+    closeTrace();
+    e.traceProblem.clear();
+    if (!o.traceFile.empty()) e.traceFd = openForAppending(o.traceFile, e.traceProblem);
 }
 
 void resetAll() {

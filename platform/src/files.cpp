@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -134,54 +135,91 @@ bool fileExists(const std::string& name, Dir d) {
     return ::stat(filePath(name, d).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-StoredFile readStored(const std::string& name, Dir d) {
-    const std::string path = filePath(name, d);
+StoredFile readRegularFile(const std::string& path, size_t cap, std::string& why) {
     // Look before opening: opening a FIFO waits for a writer, opening a device may act.
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT) return {};
-        return notRegular(path, std::string("unreadable (") + std::strerror(errno) + ")");
+        why = errno == ENOENT ? "missing" : std::string("unreadable (") + std::strerror(errno) + ")";
+        return {errno == ENOENT ? StoredFile::State::Absent : StoredFile::State::NotRegular, {}};
     }
-    if (!S_ISREG(st.st_mode)) return notRegular(path, kindOf(st.st_mode));
+    if (!S_ISREG(st.st_mode)) {
+        why = kindOf(st.st_mode);
+        return {StoredFile::State::NotRegular, {}};
+    }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) return {};
-        return notRegular(path, std::string("unreadable (") + std::strerror(errno) + ")");
+        why = errno == ENOENT ? "missing" : std::string("unreadable (") + std::strerror(errno) + ")";
+        return {errno == ENOENT ? StoredFile::State::Absent : StoredFile::State::NotRegular, {}};
     }
     // It may have been swapped since the look.
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return notRegular(path, kindOf(st.st_mode));
+        why = kindOf(st.st_mode);
+        return {StoredFile::State::NotRegular, {}};
     }
-    // Only the documents hold stored files; downloads and assets are read as they are.
-    const bool capped = d == Dir::Documents;
-    if (capped && size_t(st.st_size) > kStoredFileCap) {
+    if (size_t(st.st_size) > cap) {
         ::close(fd);
+        why = "larger than " + std::to_string(cap) + " bytes";
         return {StoredFile::State::TooLarge, {}};
     }
-    // A stored file is read one byte past the cap, which tells one that grew since the look.
-    std::string text(capped ? kStoredFileCap + 1 : size_t(st.st_size) + 1, '\0');
+    // Read one byte past the cap, which tells a file that grew since the look.
+    std::string text(size_t(st.st_size) + 1, '\0');
     size_t got = 0;
     while (true) {
         if (got == text.size()) {
-            if (capped) break;
-            text.resize(text.size() * 2);
+            if (got > cap) break;
+            text.resize(got > cap / 2 ? cap + 1 : got * 2);
         }
         const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            const int err = errno;
+            why = std::string("unreadable (") + std::strerror(errno) + ")";
             ::close(fd);
-            return notRegular(path, std::string("unreadable (") + std::strerror(err) + ")");
+            return {StoredFile::State::NotRegular, {}};
         }
         if (n == 0) break;
         got += size_t(n);
     }
     ::close(fd);
-    if (capped && got > kStoredFileCap) return {StoredFile::State::TooLarge, {}};
+    if (got > cap) {
+        why = "larger than " + std::to_string(cap) + " bytes";
+        return {StoredFile::State::TooLarge, {}};
+    }
     text.resize(got);
     return {StoredFile::State::Read, std::move(text)};
 }
+
+StoredFile readStored(const std::string& name, Dir d) {
+    const std::string path = filePath(name, d);
+    // Only the documents hold stored files; downloads and assets are read as they are.
+    const size_t cap = d == Dir::Documents ? kStoredFileCap : SIZE_MAX;
+    std::string why;
+    StoredFile f = readRegularFile(path, cap, why);
+    if (f.state == StoredFile::State::NotRegular) return notRegular(path, why);
+    return f;
+}
+
+int openForAppending(const std::string& path, std::string& why) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        why = std::string("is ") + kindOf(st.st_mode) + ", not a regular file";
+        return -1;
+    }
+    // Never waiting: a FIFO put in its place meanwhile fails to open rather than hangs.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = std::string("cannot be written (") + std::strerror(errno) + ")";
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        why = std::string("is ") + kindOf(st.st_mode) + ", not a regular file";
+        return -1;
+    }
+    return fd;
+}
+
+bool appendAll(int fd, std::string_view bytes) { return writeAll(fd, bytes.data(), bytes.size()); }
 
 std::vector<std::string> splitLines(std::string_view text, CarriageReturn cr) {
     std::vector<std::string> lines;

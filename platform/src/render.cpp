@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "core.h"
+#include "picture_file.h"
 #include "soft_blit.h"
 #include "platform/app.h"
 #include "platform/files.h"
@@ -98,9 +99,10 @@ std::uint64_t& invalidations() {
 
 // Decoded into a 32-bit format with alpha in the fourth byte (RGBA32 or ARGB8888).
 SDL_Surface* decodeRgba(const std::string& path, Uint32 format = SDL_PIXELFORMAT_RGBA32) {
-    SDL_Surface* raw = IMG_Load(path.c_str());
+    std::string why;
+    SDL_Surface* raw = decodePictureFile(path, why);
     if (!raw) {
-        print("Picture \"" + path + "\" could not be read: " + IMG_GetError());
+        print("Picture \"" + path + "\" could not be read: " + why);
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, format, 0);
@@ -183,7 +185,8 @@ void decodeWorker() {
         d.texture = job.texture;  // never locked here: a texture is let go on the main thread only
         d.name = job.name;
         {
-            SDL_Surface* raw = IMG_Load(job.path.c_str());
+            std::string why;
+            SDL_Surface* raw = decodePictureFile(job.path, why);
             d.pixels = raw ? SDL_ConvertSurfaceFormat(raw, job.format, 0) : nullptr;
             if (raw) SDL_FreeSurface(raw);
             if (d.pixels) d.facts = factsOf(d.pixels);
@@ -201,7 +204,6 @@ void queueDecode(const TextureRef& t, const std::string& name, Uint32 format) {
     {
         std::lock_guard<std::mutex> l(p.lock);
         if (p.threads == 0) {
-            IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // the loaders are set up here, not by racing workers
             const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
             p.threads = int(std::min(4u, cores - 1));
             for (int i = 0; i < p.threads; ++i) std::thread(decodeWorker).detach();
@@ -311,6 +313,12 @@ TextureRef Renderer::picture(const std::string& name) {
     const std::string path = picturePath(name);
     if (path.empty()) {
         reportMissing(name);
+        return nullptr;
+    }
+    // Measured before anything is decoded: a huge picture never reaches a decoder.
+    if (const std::string why = pictureFileRefusal(path); !why.empty()) {
+        print("Picture \"" + name + "\" refused (" + why + "); shown as missing");
+        c.missing.insert(name);
         return nullptr;
     }
     if (asyncDecode && !isHeadless()) {  // an empty texture now, its pixels when decoded
@@ -574,6 +582,7 @@ void Renderer::submit(DrawCommand& c, const SDL_Vertex* v, std::size_t nv, const
 
 void Renderer::drawPicture(const TextureRef& t, const SDL_Rect& src, const Affine& m, double alpha, Color tint) {
     if (!t || !t->tex || alpha <= 0) return;
+    if (!regionInside(src, t->w, t->h)) return;  // nothing outside the picture is ever read
     DrawCommand c;
     c.texture = t;
     c.src = src;
@@ -1203,6 +1212,13 @@ void collectGarbage() {
 }
 
 std::string cachesPicture(const std::string& fileName) { return std::string(internal::kCachesPrefix) + fileName; }
+
+std::string pictureOversize(const std::string& picture) {
+    const std::string path = internal::picturePath(picture);
+    bool oversize = false;
+    const std::string why = path.empty() ? std::string() : internal::pictureFileRefusal(path, &oversize);
+    return oversize ? why : std::string();
+}
 
 bool pictureReadable(const std::string& picture) {
     internal::TextureRef t = internal::activeRenderer().picture(picture);

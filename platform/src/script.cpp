@@ -2,11 +2,11 @@
 #include "script.h"
 
 #include <cmath>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "core.h"
+#include "platform/files.h"
 #include "platform/harness.h"
 #include "platform/textfield.h"
 
@@ -56,14 +56,15 @@ bool textCentre(const std::string& text, double& x, double& y) {
 }
 
 bool ScriptRunner::load(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) {
-        std::cerr << "wordnauts: cannot read the script \"" << file << "\"\n";
+    // Read as a stored file is: a device or FIFO named by mistake can neither fill the memory
+    // nor hold the start.
+    std::string why;
+    StoredFile f = readRegularFile(file, kScriptCap, why);
+    if (f.state != StoredFile::State::Read) {
+        std::cerr << "wordnauts: the script \"" << file << "\" cannot be run: it is " << why << "\n";
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parse(ss.str(), file);
+    return parse(f.text, file);
 }
 
 bool ScriptRunner::parse(const std::string& text, const std::string& origin) {

@@ -1,10 +1,14 @@
 // Runs a plain-text script of input commands against the engine, a few commands per frame.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace plat::internal {
+
+// Longer than any script a person or a test would write; more is no script.
+constexpr std::size_t kScriptCap = 1024 * 1024;
 
 class ScriptRunner {
 public:

@@ -244,9 +244,7 @@ bool softBlit(const PixelView& dst, const PixelView& src, const SDL_Rect& srcRec
               SDL_Color mod, bool blend, const SDL_Rect& clip, double contentRadius) {
     Layout dl, sl;
     if (!layoutOf(dst.format, dl) || !layoutOf(src.format, sl)) return false;
-    if (srcRect.w <= 0 || srcRect.h <= 0 || srcRect.x < 0 || srcRect.y < 0 || srcRect.x + srcRect.w > src.w ||
-        srcRect.y + srcRect.h > src.h)
-        return false;
+    if (!regionInside(srcRect, src.w, src.h)) return false;
     const double a = map[0], b = map[1], c = map[2], d = map[3], tx = map[4], ty = map[5];
     const double det = a * d - b * c;
     if (!(std::fabs(det) > 1e-12)) return false;

@@ -38,6 +38,11 @@ struct PixelFacts {
 };
 PixelFacts pixelFactsOf(const PixelView& v);
 
+// Whether a region lies wholly inside a w x h picture, in arithmetic that cannot overflow.
+inline bool regionInside(const SDL_Rect& r, long long w, long long h) {
+    return r.x >= 0 && r.y >= 0 && r.w >= 1 && r.h >= 1 && (long long)r.x + r.w <= w && (long long)r.y + r.h <= h;
+}
+
 // Whether softBlit handles pixels of this format.
 bool softBlitFormat(Uint32 format);
 

@@ -15,6 +15,8 @@ public:
     std::vector<FrameRecord> frames;
     bool disposed = false;
     internal::TextureRef texture;  // taken on first draw; shared with the texture cache
+    std::uint64_t checkedTexture = 0;  // the texture its frames were last checked against
+    bool outsidePicture = false;       // a frame's region lies outside it: never drawn
 };
 
 namespace {
@@ -40,6 +42,25 @@ void advanceAll(double elapsedMs) {
         if (auto g = w.lock(); g && !g->isRemoved()) g->advance(elapsedMs);
 }
 
+// Every frame's region must lie inside the picture: one that does not is a damaged sheet, and
+// drawing any of its frames could read outside the pixels.
+bool framesFitPicture(SpriteSheet& sheet) {
+    const internal::Texture& t = *sheet.texture;
+    if (t.id == sheet.checkedTexture) return !sheet.outsidePicture;
+    sheet.checkedTexture = t.id;
+    sheet.outsidePicture = false;
+    for (const FrameRecord& f : sheet.frames) {
+        if (internal::regionInside(SDL_Rect{f.regionX, f.regionY, f.regionW, f.regionH}, t.w, t.h)) continue;
+        sheet.outsidePicture = true;
+        print("sprite sheet \"" + sheet.picture + "\": frame \"" + f.name + "\" (" + std::to_string(f.regionX) +
+              ", " + std::to_string(f.regionY) + ", " + std::to_string(f.regionW) + " x " + std::to_string(f.regionH) +
+              ") lies outside its " + std::to_string(t.w) + " x " + std::to_string(t.h) +
+              " picture; the sheet is not drawn");
+        break;
+    }
+    return !sheet.outsidePicture;
+}
+
 void drawSprite(internal::Renderer& r, const DisplayObject& obj, const internal::DrawContext& ctx) {
     const auto& sprite = static_cast<const SpriteGroup&>(obj);
     const SetInfo* info = sprite.currentSet();
@@ -48,7 +69,7 @@ void drawSprite(internal::Renderer& r, const DisplayObject& obj, const internal:
     SpriteSheet& sheet = *info->set->sheet;
     if (sheet.disposed) return;  // the figure disappears once its sheet is gone
     sheet.texture = r.picture(sheet.picture);  // the cache hands back the live texture
-    if (!sheet.texture) return;
+    if (!sheet.texture || !sheet.texture->tex || !framesFitPicture(sheet)) return;
     double w = rec->sourceW, h = rec->sourceH;
     using internal::Affine;
     // The object's position is the reference point: the frame's centre moved by the offsets.

@@ -76,6 +76,7 @@ protected:
 
     int runScript(const std::string& script, std::vector<std::string> extra = {}) {
         writeFile(dir.path("script.txt"), script);
+        std::filesystem::create_directories(dir.path("assets"));
         std::vector<std::string> args = {"--headless", "--script", dir.path("script.txt"), "--trace",
                                          dir.path("trace.log"), "--documents", dir.path("docs"),
                                          "--caches", dir.path("caches"), "--assets", dir.path("assets")};

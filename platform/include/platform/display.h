@@ -240,6 +240,17 @@ std::string cachesPicture(const std::string& fileName);
 // Whether the picture can be read and drawn (loads it when it was not loaded yet).
 bool pictureReadable(const std::string& picture);
 
+// Pictures are PNG, JPEG or BMP files. Each one's pixel size is read from its header before
+// it is decoded, and one wider or higher than the largest side is never decoded: it is named
+// on the console once and drawn as missing. The default is above every picture of the game;
+// a program may set its own (until the engine is reset).
+constexpr int kLargestPictureSide = 4096;
+void setLargestPictureSide(int pixels);
+int largestPictureSide();
+// When the picture's header states a side over the largest, what it states ("30000 x 30000
+// pixels, more than 4096 a side"); empty for every other picture, missing ones included.
+std::string pictureOversize(const std::string& picture);
+
 // Per-stage touch focus: every later phase of touches goes to obj until released with null.
 void setFocus(const ObjPtr& obj);
 ObjPtr focus();

@@ -28,6 +28,14 @@ struct StoredFile {
     std::string text;  // the bytes, when Read
 };
 StoredFile readStored(const std::string& name, Dir d);
+// The same read of a file named by a path (a flag's value), at most cap bytes; why says what
+// kept it from being Read ("a FIFO", "larger than N bytes", ...). Prints nothing.
+StoredFile readRegularFile(const std::string& path, size_t cap, std::string& why);
+// Opens a regular file (made when missing) for appending, never waiting on a FIFO nor
+// writing to a device; -1 with the reason in why.
+int openForAppending(const std::string& path, std::string& why);
+// Writes all of bytes to fd; false on a failed write (errno says why).
+bool appendAll(int fd, std::string_view bytes);
 // Lines of a text: a line feed ends a line, and so does a carriage return before it unless
 // asked to keep it; a final line without one is still a line.
 enum class CarriageReturn { Drop, Keep };
