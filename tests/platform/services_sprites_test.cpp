@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 #include "platform/app.h"
@@ -248,6 +249,45 @@ TEST_F(SpritesTest, TrimmedFramesDrawAtTheirOffsetAroundTheReferencePoint) {
 
     factory->dispose();
     EXPECT_EQ(kBlack, pixelAt(107, 53));  // its sheet is gone: the figure disappears
+}
+
+TEST_F(SpritesTest, ASheetWithARegionOutsideItsPictureIsNamedOnceAndNeverDrawn) {
+    // Frame 1 is sound (red); frame 2 is cut from outside the 4 x 2 picture, as far as an int goes.
+    struct Case {
+        const char* what;
+        int x, y, w, h;
+    };
+    const int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const std::vector<Case> cases = {
+        {"x at the limit", kMax, 0, 1, 1},        {"end past the limit", kMax - 1, 0, 2, 2},
+        {"width at the limit", 0, 0, kMax, 2},     {"both at the limit", kMax, kMax, kMax, kMax},
+        {"y at the limit", 0, kMax, 1, 1},         {"x at the lower limit", kMin, 0, 2, 2},
+        {"width at the lower limit", 0, 0, kMin, 2}, {"no width", 0, 0, 0, 2},
+        {"a pixel past the right", 3, 0, 2, 2},    {"a pixel past the bottom", 0, 1, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        descriptions.clear();
+        add("bad", FakeDescription("fig.bmp", "b",
+                                   {{"b-1", 0, 0, 0, 0, 2, 2, 2, 2, false}, {"b-2", 0, 0, c.x, c.y, c.w, c.h, 2, 2, true}},
+                                   10, 0, -1, -1));
+        const std::size_t mark = wordnauts::testing::traceMark();
+        auto factory = plat::newSpriteFactory({"bad"});
+        auto g = factory->newSpriteGroup(plat::stage(), "b");
+        g->x = 100;
+        g->y = 50;
+        g->play();
+        for (int i = 0; i < 4; ++i) {  // both frames shown in turn
+            EXPECT_EQ(kBlack, pixelAt(100, 50));
+            harness->advance(50);
+        }
+        const auto lines = wordnauts::testing::consoleLinesWith("sprite sheet \"fig.bmp\"", mark);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("frame \"b-2\""), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("outside its 4 x 2 picture; the sheet is not drawn"), std::string::npos) << lines[0];
+        factory->dispose();
+        g->removeSelf();
+    }
 }
 
 }  // namespace
