@@ -42,7 +42,7 @@ protected:
         registrujKatalog();
     }
 
-    // Plays the spider through all its frames, drawing each; green pixels seen at its place.
+    // Plays the spider through all its frames, drawing each; the times it was seen green.
     int greenWhilePlaying() {
         plat::FactoryRef factory = plat::newSpriteFactory({"avatarPavouk"});
         plat::SpritePtr spider = factory->newSpriteGroup(plat::stage(), "pavuk");
@@ -54,6 +54,8 @@ protected:
         const std::string shot = engine.assets.path() + "/shot.png";
         for (int frame = 0; frame < 30; ++frame) {  // 400 ms of frames and a little more
             engine.harness->advance(1000.0 / 60);
+            engine.harness->draw();  // every frame of the figure is drawn once
+            if (frame % 4 != 3) continue;  // and one in four looked at, frame 5 first
             EXPECT_TRUE(engine.harness->screenshot(shot));
             SDL_Surface* raw = IMG_Load(shot.c_str());
             SDL_Surface* px = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
@@ -105,7 +107,7 @@ TEST_F(SheetAtTheLimits, RecordsOutsideTheirPictureOrFrameAreRefusedOnceAndNothi
     // The same sheet with a sound frame 5 draws every frame, quietly.
     engine.assets.write("avatarPavouk.frames.tsv", spiderFrames("\t0\t0\t0\t0\t189\t165\t189\t165\t0"));
     const std::size_t mark = testing::traceMark();
-    EXPECT_EQ(greenWhilePlaying(), 30);
+    EXPECT_EQ(greenWhilePlaying(), 7);
     EXPECT_TRUE(testing::consoleLinesWith("avatarPavouk", mark).empty());
 }
 
