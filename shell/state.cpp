@@ -22,7 +22,6 @@ int aktualniHra = 0;
 int verzeZvuku = 1;
 std::array<bool, 3> prvniNavsteva{true, true, true};
 plat::FactoryRef menuSprity;
-std::vector<plat::TransitionRef> multiTrans;
 
 std::optional<bool> hudbaPlaying;
 plat::SoundRef hudbaPozadi, zvukMluveni, zvukEfekt, volnyZvuk;
@@ -100,7 +99,6 @@ void nastavSdilenyStav() {
     kategorieRekordu = 0;
     aktualniHra = 0;
     menuSprity.reset();
-    multiTrans.clear();
     backTimer.reset();
 }
 

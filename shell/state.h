@@ -69,7 +69,6 @@ extern int aktualniHra;            // 1..6; 0 unset
 extern int verzeZvuku;
 extern std::array<bool, 3> prvniNavsteva;  // main menu, players, avatar builder
 extern plat::FactoryRef menuSprity;
-extern std::vector<plat::TransitionRef> multiTrans;
 
 constexpr double sirka = 1024, vyska = 600;
 constexpr double hra_konst = 0.8, main_konst = 0.8, sett_konst = 0.8;

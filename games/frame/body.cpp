@@ -8,6 +8,8 @@
 
 namespace wordnauts {
 
+std::vector<plat::TransitionRef> multiTrans;
+
 namespace {
 
 constexpr double kBadgeX = 435, kBadgeY = 200;

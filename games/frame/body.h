@@ -2,12 +2,16 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "games/frame/ramec_hodnoty.h"
 #include "shell/screen.h"
 #include "platform/platform.h"
 
 namespace wordnauts {
+
+// The badges' drops and flights of the game running, cancelled by its clean-up.
+extern std::vector<plat::TransitionRef> multiTrans;
 
 // The step after every point: 1, 2, 4, 5, then 5 for good.
 int dalsiNasobitel(int multi);

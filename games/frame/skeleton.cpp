@@ -1,5 +1,6 @@
 #include "games/frame/skeleton.h"
 
+#include "games/frame/body.h"
 #include "games/frame/ramec.h"
 #include "games/frame/slova_hry.h"
 #include "shell/bursts.h"
@@ -102,6 +103,7 @@ void GameSkeleton::reset() {
     life_.end();
     backKey_ = BackKey{};
     for (auto& f : factories_) f.reset();
+    multiTrans.clear();
 }
 
 }  // namespace wordnauts
