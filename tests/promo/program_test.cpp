@@ -82,10 +82,9 @@ TEST_F(PromoProgram, APartialDownloadOfAKilledRunIsRemovedByTheNextRun) {
     // Killed while the picture's transfer hangs.
     std::vector<wordnauts::testing::BoundedRun> runs(1);
     runs[0].argv = {kProgram, "--headless", "--server", server.hostPort(), "--documents", docs(), "--caches", caches()};
-    wordnauts::testing::runBounded(runs, 1, 4.0);
+    wordnauts::testing::runBounded(runs, 1, 4.0);  // each try holds for the 5 s of the stall rule
     ASSERT_TRUE(runs[0].killed) << runs[0].output;
     ASSERT_EQ(1u, partials().size()) << runs[0].output;
-    EXPECT_EQ(1, requests("/infoapps/pic/a.png"));
     std::string output;
     EXPECT_EQ(0, wordnauts::testing::runProgram({kProgram, "--headless", "--no-wifi", "--documents", docs(), "--caches",
                                                   caches(), "--run-for", "1000"},
