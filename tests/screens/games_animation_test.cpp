@@ -4,6 +4,7 @@
 #include <set>
 
 #include "games_support.h"
+#include "shell/game_hooks.h"
 
 namespace wordnauts {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(GamesSelectTest, OneFigureEvery4000MsNeverTheSameTwiceRunning) {
         last = a.tile;
         before = a.at;
     }
-    EXPECT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen.size(), installedGames().size());
 }
 
 TEST_F(GamesSelectTest, TileTwoPlaysItsSecondSound3100MsAfterTheFirst) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "games_support.h"
+#include "shell/game_hooks.h"
 
 namespace wordnauts {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(GamesSelectTest, EverythingStandsWhereTheTablesSay) {
 
     // Tile n is child n of its group and carries its game number; its figure is the second child,
     // prepared with its own set and centred across the picture.
-    ASSERT_EQ(g.gamesDlazdice->numChildren(), 6u);
+    ASSERT_EQ(g.gamesDlazdice->numChildren(), installedGames().size());
     for (int n = 1; n <= 6; ++n) {
         SCOPED_TRACE(n);
         auto t = std::dynamic_pointer_cast<plat::Group>(g.gamesDlazdice->child(size_t(n - 1)));

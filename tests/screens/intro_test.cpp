@@ -6,6 +6,7 @@
 
 #include "main_menu_fixture.h"
 #include "shell/slova.h"
+#include "shell/game_hooks.h"
 
 namespace wordnauts {
 namespace {
@@ -44,8 +45,8 @@ std::set<std::string> defaultFiles() {
     std::set<std::string> names{"settings.dat"};
     for (int k = 1; k <= 6; ++k) {
         names.insert("slova" + std::to_string(k) + ".dat");
-        for (int game = 1; game <= 5; ++game)
-            names.insert("tab" + std::to_string(k) + "_" + std::to_string(game) + ".dat");
+        for (const auto& game : installedGames())
+            if (game.keepsRecords) names.insert("tab" + std::to_string(k) + "_" + std::to_string(game.number) + ".dat");
     }
     for (int p = 1; p <= 5; ++p) names.insert("hrac" + std::to_string(p) + ".dat");
     return names;

@@ -13,6 +13,7 @@
 #include "players_fixture.h"
 #include "support/file_bytes.h"
 #include "support/trace_queries.h"
+#include "shell/game_hooks.h"
 
 namespace wordnauts::testing {
 namespace {
@@ -64,7 +65,11 @@ TEST(KilledWrite, ALaterStartLeavesNoTemporaryFileAndEveryFileWhole) {
         EXPECT_EQ(fileBytes(docs / "hrac1.dat"), "Player 1,0;0#0") << "the old file is untouched";
         whole = folderBytes(docs);
         whole.erase(own);
-        EXPECT_EQ(whole.size(), 42u);
+        size_t scored = 0;
+        for (const auto& game : installedGames()) scored += game.keepsRecords ? 1 : 0;
+        // settings, six word files, five players and a records table per category of each
+        // game that keeps records
+        EXPECT_EQ(whole.size(), 12u + 6u * scored);
     }
     // Another run of the same kind that died earlier, long gone.
     std::ofstream(docs / "tab2_2.dat.tmp-999999999") << "Ann,5;";

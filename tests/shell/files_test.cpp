@@ -7,6 +7,7 @@
 #include "shell/slova.h"
 #include "shell/state.h"
 #include "shell_support.h"
+#include "shell/game_hooks.h"
 
 namespace wordnauts::testing {
 namespace {
@@ -34,14 +35,20 @@ TEST_F(FilesTest, FirstRunLeavesEveryFileWithItsDefault) {
     std::map<std::string, std::string> expected{{"settings.dat", "T\nT\n2\n60"}};
     for (const auto& [k, n] : kWordsPerCategory)
         expected["slova" + std::to_string(k) + ".dat"] = allTrue(n);
-    for (int k = 1; k <= 6; ++k)
-        for (int g = 1; g <= 5; ++g)
-            expected["tab" + std::to_string(k) + "_" + std::to_string(g) + ".dat"] = kDefaultTable;
+    // A records table per category of every game that keeps records.
+    size_t scored = 0;
+    for (const auto& game : installedGames()) {
+        if (!game.keepsRecords) continue;
+        ++scored;
+        for (int k = 1; k <= 6; ++k)
+            expected["tab" + std::to_string(k) + "_" + std::to_string(game.number) + ".dat"] = kDefaultTable;
+    }
     for (int p = 1; p <= 5; ++p)
         expected["hrac" + std::to_string(p) + ".dat"] =
             "Player " + std::to_string(p) + ",0;0#0";
 
-    ASSERT_EQ(expected.size(), 1u + 41u);
+    ASSERT_GE(scored, 1u);
+    ASSERT_EQ(expected.size(), 1u + 6u + 5u + 6u * scored);
     std::vector<std::string> names;
     for (const auto& [name, content] : expected) {
         names.push_back(name);

@@ -19,6 +19,7 @@
 #include "shell/slova.h"
 #include "support/file_bytes.h"
 #include "support/run_program.h"
+#include "games/registry.h"
 
 namespace wordnauts::testing {
 namespace {
@@ -86,8 +87,9 @@ std::map<std::string, std::string> goodFolder() {
     files["hrac1.dat"] = "Ann,2;3#4";
     for (int p = 2; p <= 5; ++p) files["hrac" + std::to_string(p) + ".dat"] = "Kid" + std::to_string(p) + ",0;0#0";
     for (int k = 1; k <= 6; ++k)
-        for (int g = 1; g <= 5; ++g)
-            files["tab" + std::to_string(k) + "_" + std::to_string(g) + ".dat"] = "Ann,12;2\nBob,7;3\n---,0;0";
+        for (const auto& game : gameRegistry())
+            if (game.frame.maBody)
+                files["tab" + std::to_string(k) + "_" + std::to_string(game.frame.cislo) + ".dat"] = "Ann,12;2\nBob,7;3\n---,0;0";
     return files;
 }
 
@@ -232,7 +234,7 @@ void checkRun(const Case& c, const BoundedRun& run) {
     EXPECT_EQ(avatar.count("image avatarBack.jpg"), 1u);
     EXPECT_EQ(avatar.count("image avatarMriz.png"), 1u);
     EXPECT_EQ(select.count("image gamesBack.jpg"), 1u);
-    for (int n = 1; n <= 6; ++n) EXPECT_EQ(select.count("image gamesHra" + std::to_string(n) + ".png"), 1u);
+    for (const auto& row : gameRegistry()) EXPECT_EQ(select.count("image " + row.tile.picture), 1u);
     EXPECT_EQ(game.count("image hra1Back.jpg"), 1u);
     EXPECT_EQ(game.count("image hra1Karta.png"), 16u);
     std::set<std::string> category1;
