@@ -27,7 +27,7 @@ TEST(SheetCatalogue, HoldsExactlyTheExpectedDescriptions) {
         ASSERT_NE(d, nullptr) << e.description;
         EXPECT_STREQ(d->values().description, e.description);
     }
-    for (const char* unknown : {"", "pavuk", "hra1alien1", "hra1OpakJiskry@3", "inGame7"}) {
+    for (const char* unknown : {"", "pavuk", "hra1alien1", "hra1OpakJiskry@3", "inGame0"}) {
         EXPECT_EQ(findSheetDescription(unknown), nullptr) << unknown;
     }
 }
