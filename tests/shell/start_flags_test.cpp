@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -106,6 +108,30 @@ TEST_F(StartFlags, SoundFlagsStillRunBothPrograms) {
         const fs::path trace = r.argv[8];
         EXPECT_NE(fileBytes(trace).find(" console "), std::string::npos);
     }
+}
+
+// A trace that fills its disk mid-run (here: the file size limit of the run) is named once on
+// standard error; the run goes on to its end.
+TEST_F(StartFlags, ATraceThatCannotBeWrittenMidRunIsNamedOnceAndTheRunGoesOn) {
+    if (!fs::exists("/usr/bin/prlimit")) GTEST_SKIP() << "no prlimit here";
+    std::string script = "wait 300\n";
+    for (int i = 0; i < 60; ++i) script += "dump\n";  // far more trace than the limit lets through
+    std::ofstream(root / "dumps.txt") << script;
+    ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the run
+    std::vector<BoundedRun> runs(1);
+    runs[0].argv = {"/usr/bin/prlimit", "--fsize=65536", (fs::path(WORDNAUTS_BINARY_DIR) / "wordnauts").string(),
+                    "--headless", "--script", at("dumps.txt"), "--trace", at("full.trace"), "--documents", at("docs"),
+                    "--caches", at("caches")};
+    runBounded(runs, 1, 120);
+    ::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_EQ(runs[0].status, 0) << runs[0].output;
+    const std::string said = "wordnauts: the trace file \"" + at("full.trace") +
+                             "\" could not be written (File too large); the trace stops here\n";
+    const auto first = runs[0].output.find(said);
+    EXPECT_NE(first, std::string::npos) << runs[0].output;
+    EXPECT_EQ(runs[0].output.find(said, first + 1), std::string::npos);  // once
+    EXPECT_LE(fs::file_size(root / "full.trace"), 65536u);
+    EXPECT_NE(fileBytes(root / "full.trace").find("dump "), std::string::npos);
 }
 
 }  // namespace
