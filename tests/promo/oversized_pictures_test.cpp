@@ -3,6 +3,7 @@
 // line, and the run goes on to its screen.
 #include "promo_support.h"
 #include "support/huge_pictures.h"
+#include "support/trace_queries.h"
 
 using namespace promotest;
 using wordnauts::testing::hugeJpeg;
@@ -22,11 +23,8 @@ protected:
         serve(kUnique, config(3, kHot, {kItems[0], kItems[1]}));
         servePicture("pic/good.png");
     }
-    std::vector<std::string> consoleWith(const std::string& part) const {
-        std::vector<std::string> out;
-        for (const auto& e : plat::traceEntries())
-            if (e.text.rfind("console ", 0) == 0 && e.text.find(part) != std::string::npos) out.push_back(e.text);
-        return out;
+    static std::vector<std::string> consoleWith(const std::string& part) {
+        return wordnauts::testing::consoleLinesWith(part);
     }
     std::vector<std::string> cachedNames() const {
         std::vector<std::string> out;
