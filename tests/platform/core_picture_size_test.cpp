@@ -155,6 +155,38 @@ TEST_F(PictureSize, PicturesUpToTheLargestSideDrawAndAProgramMaySetItsOwn) {
     EXPECT_TRUE(pictureReadable("wide.png"));
 }
 
+// In a window pictures are decoded on worker threads: the same check comes first there.
+TEST_F(PictureSize, InAWindowTooAHugePictureIsRefusedBeforeAnyWorkerDecodesIt) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);  // as the other window tests: no GL offscreen driver
+    writeBytes(assets.path("huge.png"), hugePng(30000, 30000));
+    ASSERT_TRUE(coretest::writePng(assets.path("red.png"), 64, 64, {255, 0, 0, 255}));
+    std::ofstream(assets.path("window.txt")) << "wait 300\nscreenshot " << assets.path("window.png") << "\n";
+    Options o = assets.options();
+    o.scriptFile = assets.path("window.txt");
+    o.traceFile = assets.path("trace.log");
+    o.documentsDir = assets.path("docs");
+    o.cachesDir = assets.path("caches");
+    const int code = run(o, [] {
+        newImage(stage(), "huge.png", 200, 100);
+        newImage(stage(), "red.png", 200, 100)->y = 200;
+    });
+    if (code == 1 && !fs::exists(assets.path("window.png"))) GTEST_SKIP() << "no SDL video driver here";
+    EXPECT_EQ(code, 0);
+    coretest::Picture shot(assets.path("window.png"));
+    ASSERT_TRUE(shot.ok());
+    EXPECT_TRUE(missingBoxAt(shot, 0, 0));
+    EXPECT_TRUE(coretest::near(shot.at(100, 250), {255, 0, 0, 255}));  // decoded by a worker meanwhile
+    std::ifstream in(assets.path("trace.log"));
+    std::string line;
+    int refused = 0, unread = 0;
+    while (std::getline(in, line)) {
+        refused += line.find("Picture \"huge.png\" refused (30000 x 30000 pixels") != std::string::npos;
+        unread += line.find("could not be read") != std::string::npos;
+    }
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(unread, 0);
+}
+
 // The crafted pictures are their formats' own: at a small size SDL_image's decoders read them
 // whole, to the size their headers state.
 TEST(CraftedPictures, DecodeAtASmallSizeToTheStatedSize) {
