@@ -10,12 +10,24 @@ void call(const std::function<void()>& f) {
 }
 }  // namespace
 
+void Swipe::release() {
+    if (auto t = target_.lock(); t && plat::focus() == t) plat::setFocus(nullptr);
+    target_.reset();
+}
+
+void Swipe::reset() {
+    release();
+    *this = {};
+}
+
 bool Swipe::touch(const plat::TouchEvent& e, const SwipeRules& rules) {
     switch (e.phase) {
         case plat::Phase::Began:
             held_ = true;
             startX_ = e.x;
             delta_ = 0;
+            target_ = e.target;
+            if (e.target) plat::setFocus(e.target);
             break;
         case plat::Phase::Moved:
             if (!held_) break;
@@ -25,6 +37,7 @@ bool Swipe::touch(const plat::TouchEvent& e, const SwipeRules& rules) {
         case plat::Phase::Ended:
             if (!held_) break;
             held_ = false;
+            release();
             if (delta_ > rules.turnBeyond)
                 call(rules.previous);
             else if (delta_ < -rules.turnBeyond)
@@ -37,6 +50,7 @@ bool Swipe::touch(const plat::TouchEvent& e, const SwipeRules& rules) {
         case plat::Phase::Cancelled:
             if (!held_) break;
             held_ = false;
+            release();
             call(rules.settle);
             break;
     }

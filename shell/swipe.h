@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "platform/platform.h"
 
@@ -22,15 +23,19 @@ struct SwipeRules {
 class Swipe {
 public:
     // Runs one phase of a touch on the carousel's target. Only a touch that began on the
-    // target moves or judges the row. Returns true, so the touch goes no further.
+    // target moves or judges the row. The target takes the touch focus on "began" and gives
+    // it back on release, so a finger that strays onto something else, or is lifted off the
+    // carousel, still moves and judges the row. Returns true, so the touch goes no further.
     bool touch(const plat::TouchEvent& e, const SwipeRules& rules);
     bool held() const { return held_; }  // a touch that began on the target is down
     double delta() const { return delta_; }
-    void reset() { *this = {}; }  // forgets a touch under way
+    void reset();  // forgets a touch under way and lets its focus go
 
 private:
+    void release();
     bool held_ = false;
     double startX_ = 0, delta_ = 0;
+    std::weak_ptr<plat::DisplayObject> target_;
 };
 
 }  // namespace wordnauts

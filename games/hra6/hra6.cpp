@@ -72,6 +72,7 @@ GameSkeleton& hra6Game = *new GameSkeleton({
         [] {
             plat::transitionCancel(hra6.aktTrans);
             hra6Game.releaseFactories();
+            hra6.swipe.reset();  // the cards layer stays on stage: it must not keep the touch
             hra6 = {};
         },
 });
@@ -189,6 +190,11 @@ bool hra6KartaTouch(plat::TouchEvent& e) {
             },
     };
     if (!hra6.karty || hra6.posun) return true;  // taken and ignored while a slide runs
+    if (e.phase == plat::Phase::Began) {
+        // A snap-back still running stops where it is: the cards follow the new finger.
+        for (auto& t : hra6.posuny) plat::transitionCancel(t);
+        hra6.posuny = {};
+    }
     return hra6.swipe.touch(e, rules);
 }
 

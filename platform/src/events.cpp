@@ -60,10 +60,7 @@ std::vector<std::function<void()>>& posted() {
 struct TouchState {
     int id = 0;
     double xStart = 0, yStart = 0;
-    // The object that held the focus during this touch; once it leaves the stage the rest of
-    // the touch goes to nothing, not to whatever lies under the finger.
-    std::weak_ptr<DisplayObject> holder;
-    bool held = false;
+    bool held = false;  // an object has held the focus during this touch
 };
 
 TouchState& touchState() {
@@ -145,7 +142,6 @@ void dispatchTouch(Phase phase, double x, double y) {
     if (claimed) return;
     TouchState& st = touchState();
     if (phase == Phase::Began) {
-        st.holder.reset();
         st.held = false;
         ++st.id;
         st.xStart = x;
@@ -158,28 +154,17 @@ void dispatchTouch(Phase phase, double x, double y) {
     ev.xStart = st.xStart;
     ev.yStart = st.yStart;
     ev.id = st.id;
-    // The holder of this touch's focus left the stage: the rest of the touch is nobody's.
-    auto holderGone = [&st] {
-        if (!st.held) return false;
-        ObjPtr old = st.holder.lock();
-        return !old || !onStage(*old);
-    };
+    // A touch that a holder has taken is the holder's to its end: once the holder has left
+    // the stage (its screen was left mid-drag) or let the focus go early, the rest of the
+    // touch goes to nothing, not to whatever lies under the finger.
     if (ObjPtr f = focus()) {  // a focused object gets every phase, and nothing else does
         deliver(f, ev);
-    } else if (!holderGone()) {
+    } else if (!st.held) {
         for (const ObjPtr& o : hitTest(x, y))
             if (deliver(o, ev)) break;
     }
-    if (ObjPtr f = focus()) {
-        st.holder = f;
-        st.held = true;
-    } else if (!holderGone()) {
-        st.held = false;  // given back by its holder: the touch is free again
-    }
-    if (phase == Phase::Ended || phase == Phase::Cancelled) {
-        st.holder.reset();
-        st.held = false;
-    }
+    if (focus()) st.held = true;
+    if (phase == Phase::Ended || phase == Phase::Cancelled) st.held = false;
 }
 
 void dispatchKey(const std::string& name, const std::string& phase) {

@@ -33,6 +33,7 @@ struct RekordyStav {
     Swipe swipe;            // the background's swipe
     bool posun = false;     // the middle list's drag is under way
     double dragStartY = 0, dragDelta = 0;
+    plat::TransitionRef klouzani;  // the middle list's glide to its rest
     int otoceni = 0;        // turns running; each rebuilds at its end
     std::vector<plat::TransitionRef> pohyby;
 };
@@ -222,7 +223,10 @@ bool rekordyVyberTouch(plat::TouchEvent& e) {
         .next = [] { otoc(+1); },
         .settle = navrat,
     };
-    if (e.phase == plat::Phase::Began) dokonciOtoceni();
+    if (e.phase == plat::Phase::Began) {
+        dokonciOtoceni();
+        zrusPohyby();  // a return still running would fight the finger
+    }
     // Every release slides, a turn or a return alike; a cancelled touch is silent.
     if (e.phase == plat::Phase::Ended && stav.swipe.held()) spustVolnyZvuk(kZvukPosunu);
     return stav.swipe.touch(e, rules);
@@ -234,9 +238,16 @@ bool rekordyAktivniSloupecTouch(plat::TouchEvent& e) {
     double& klid = rekordyPosuny[size_t(rekordyKategorie - 1)];
     switch (e.phase) {
         case plat::Phase::Began:
+            // The list of a card that is turning away is not dragged; its turn ends in a
+            // rebuild with the lists at their rest.
+            if (stav.otoceni > 0) break;
             stav.posun = true;
             stav.dragStartY = e.y;
             stav.dragDelta = 0;
+            // The list holds the touch: lifted anywhere, above or below the card's window, the
+            // list still glides to its rest.
+            plat::setFocus(e.target);
+            plat::transitionCancel(stav.klouzani);  // a glide still running would fight it
             break;
         case plat::Phase::Moved:
             if (!stav.posun) break;
@@ -247,6 +258,7 @@ bool rekordyAktivniSloupecTouch(plat::TouchEvent& e) {
         case plat::Phase::Cancelled: {
             if (!stav.posun) break;
             stav.posun = false;
+            if (plat::focus() == e.target) plat::setFocus(nullptr);
             const double y = list->y;
             if (y > kHorniMez) {
                 klid = kHorniMez;
@@ -258,7 +270,7 @@ bool rekordyAktivniSloupecTouch(plat::TouchEvent& e) {
                 else
                     klid = y + kDoplnek < kHorniMez ? y + kDoplnek : kHorniMez;
             }
-            rekordyLife.transitionTo(list, naY(klid), kKlouzaniMs, plat::Easing::InOutQuad);
+            stav.klouzani = rekordyLife.transitionTo(list, naY(klid), kKlouzaniMs, plat::Easing::InOutQuad);
             break;
         }
     }

@@ -6,6 +6,7 @@
 
 #include "game_support.h"
 #include "games/hra6/hra6.h"
+#include "shell/games_select/games_select.h"
 #include "shell/slova.h"
 #include "shell/state.h"
 
@@ -103,6 +104,59 @@ TEST_F(Hra6Test, SwipeDistancesDecideSlideSnapBackAndSpeech) {
         const auto b = hra6Karty->child(0)->contentBounds();
         EXPECT_NEAR(b.xMin, 214, 1);
     }
+}
+
+// Where the card showing a word has its left edge on the screen; nothing found: -1e9.
+double cardLeft(const std::string& word) {
+    for (const auto& card : hra6Karty->children())
+        for (const auto& part : std::dynamic_pointer_cast<plat::Group>(card)->children())
+            if (auto t = std::dynamic_pointer_cast<plat::Text>(part); t && t->text() == word)
+                return std::dynamic_pointer_cast<plat::Group>(card)->child(0)->contentBounds().xMin;
+    return -1e9;
+}
+
+TEST_F(Hra6Test, ASwipeBegunDuringASnapBackMovesTheCardsAtOnce) {
+    openWordCards();
+    const std::string first = centreWord();
+    // A short swipe: the cards snap back over 300 ms.
+    swipe(30);
+    h->advance(50);
+    const double snapping = cardLeft(first);
+    ASSERT_GT(snapping, 214 + 1) << "not snapping back";
+    // A new finger 50 ms into the snap-back: from its first move the cards stand where it puts them.
+    h->press(kCardX, kCardY);
+    h->move(kCardX - 20, kCardY);
+    h->advance(1000.0 / 60);
+    EXPECT_NEAR(cardLeft(first), 214 - 20, 0.5);
+    h->move(kCardX - 35, kCardY);
+    h->advance(100);
+    EXPECT_NEAR(cardLeft(first), 214 - 35, 0.5) << "the snap-back pulls the cards away from the finger";
+    h->move(kCardX - 60, kCardY);
+    h->release(kCardX - 60, kCardY);
+    h->advance(400);
+    EXPECT_EQ(lowered(centreWord()), lowered(aktivniSlova[1]));
+}
+
+TEST_F(Hra6Test, LeftMidSwipeTheRestOfTheTouchReachesNothingAndTheNextTouchIsTheSelections) {
+    openWordCards();
+    h->advance(1100);
+    h->press(kCardX, kCardY);
+    h->move(kCardX - 30, kCardY);
+    h->key("back");
+    ASSERT_TRUE(h->advanceUntil([] { return dlazdiceHry(1) != nullptr; }, 500));
+    const auto b = dlazdiceHry(1)->skupina->child(0)->contentBounds();
+    const std::string title = dlazdiceHry(1)->obsah.title;
+    const double tileX = (b.xMin + b.xMax) / 2, tileY = (b.yMin + b.yMax) / 2;
+    const double t = plat::nowMs();
+    // The finger goes on over the first tile and is lifted there: the tile was never pressed.
+    h->move(tileX, tileY);
+    h->release(tileX, tileY);
+    h->advance(200);
+    EXPECT_EQ(soundStarts(2, title, t), 0);
+    // The next touch is the selection's: the tile speaks the game's title.
+    h->tap(tileX, tileY);
+    h->advance(100);
+    EXPECT_EQ(soundStarts(2, title, t), 1);
 }
 
 TEST_F(Hra6Test, TapsOnTheCardAndItsSpeakerSpeakTheWordAndTheLockPassesTheSpeakerTapDown) {

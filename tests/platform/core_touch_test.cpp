@@ -157,7 +157,7 @@ TEST(CoreTouch, FocusTakesEveryLaterPhaseUntilReleasedOrRemoved) {
     EXPECT_EQ(rec.seen, (std::vector<std::string>{"knob:began", "knob:moved", "knob:ended", "other:began"}));
     EXPECT_EQ(focus(), nullptr);
 
-    // Released by its holder on "moved": the rest of that touch is free again.
+    // Let go by its holder before the touch ends: the rest of that touch is nobody's.
     auto handle = newRect(stage(), 0, 300, 50, 50);
     handle->setTouchListener([&](TouchEvent& e) {
         rec.seen.push_back(std::string("handle:") + phaseName(e.phase));
@@ -170,8 +170,8 @@ TEST(CoreTouch, FocusTakesEveryLaterPhaseUntilReleasedOrRemoved) {
     h.move(20, 310);
     h.move(600, 100);
     h.release(600, 100);
-    EXPECT_EQ(rec.seen,
-              (std::vector<std::string>{"handle:began", "handle:moved", "other:moved", "other:ended"}));
+    h.press(600, 100);
+    EXPECT_EQ(rec.seen, (std::vector<std::string>{"handle:began", "handle:moved", "other:began"}));
 }
 
 TEST(CoreTouch, TheRestOfATouchWhoseHolderWasRemovedGoesToNothing) {
