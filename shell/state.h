@@ -65,7 +65,7 @@ extern std::vector<std::string> aktivniSlova;   // aktivniSlova, use (b): a game
 extern TabulkaRekordu tabulka;
 extern std::array<int, 6> levely;  // category flags, 1 selected
 extern int kategorieRekordu;       // 1..6; 0 unset
-extern int aktualniHra;            // 1..6; 0 unset
+extern int aktualniHra;            // the chosen game's number; 0 unset
 extern int verzeZvuku;
 extern std::array<bool, 3> prvniNavsteva;  // main menu, players, avatar builder
 extern plat::FactoryRef menuSprity;

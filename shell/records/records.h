@@ -1,5 +1,5 @@
 // The records screen: a carousel of the six categories' cards, each with the three best scores
-// of the five scored games; swipes turn it, a drag scrolls the middle card's list, and a
+// of each game that keeps records; swipes turn it, a drag scrolls the middle card's list, and a
 // confirmed reset sets every records table back to its defaults.
 #pragma once
 
