@@ -17,6 +17,15 @@ struct Recorder {
             return handled;
         };
     }
+    // Takes the focus on "began" and lets it go on letGo.
+    TouchListener holder(const std::string& who, Phase letGo) {
+        return [this, who, letGo](TouchEvent& e) {
+            seen.push_back(who + ":" + phaseName(e.phase));
+            if (e.phase == Phase::Began) setFocus(e.target);
+            if (e.phase == letGo) setFocus(nullptr);
+            return true;
+        };
+    }
 };
 
 }  // namespace
@@ -144,12 +153,7 @@ TEST(CoreTouch, FocusTakesEveryLaterPhaseUntilReleasedOrRemoved) {
     auto other = newRect(stage(), 500, 0, 200, 200);
     other->setTouchListener(rec.listen("other", true));
     auto knob = newRect(stage(), 0, 0, 50, 50);
-    knob->setTouchListener([&](TouchEvent& e) {
-        rec.seen.push_back(std::string("knob:") + phaseName(e.phase));
-        if (e.phase == Phase::Began) setFocus(e.target);
-        if (e.phase == Phase::Ended) setFocus(nullptr);
-        return true;
-    });
+    knob->setTouchListener(rec.holder("knob", Phase::Ended));
     h.press(10, 10);
     h.move(600, 100);  // over the other object, still the knob's
     h.release(600, 100);
@@ -159,12 +163,7 @@ TEST(CoreTouch, FocusTakesEveryLaterPhaseUntilReleasedOrRemoved) {
 
     // Let go by its holder before the touch ends: the rest of that touch is nobody's.
     auto handle = newRect(stage(), 0, 300, 50, 50);
-    handle->setTouchListener([&](TouchEvent& e) {
-        rec.seen.push_back(std::string("handle:") + phaseName(e.phase));
-        if (e.phase == Phase::Began) setFocus(e.target);
-        if (e.phase == Phase::Moved) setFocus(nullptr);
-        return true;
-    });
+    handle->setTouchListener(rec.holder("handle", Phase::Moved));
     rec.seen.clear();
     h.press(10, 310);
     h.move(20, 310);
