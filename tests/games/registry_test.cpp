@@ -16,6 +16,7 @@
 #include "games/registry.h"
 #include "shell/game_hooks.h"
 #include "shell/games_select/games_select.h"
+#include "shell/records/records.h"
 #include "shell/screens.h"
 #include "shell/state.h"
 #include "support/trace_queries.h"
@@ -84,6 +85,34 @@ TEST_F(RegistryTest, ANumberWithoutARowStartsNothingAndTheSelectionOpens) {
         for (const auto& row : gameRegistry()) EXPECT_FALSE(row.skeleton->running()) << row.frame.cislo;
         h->start([] { uklidGames(); });
     }
+}
+
+// A row that the layouts have no place for: the selection shows no tile for it and the records
+// card no rows, each saying so; everything else stands as before.
+TEST_F(RegistryTest, ARowWithoutAPlaceInTheLayoutsGetsNoTileAndNoRows) {
+    startModule();
+    std::vector<GameHooks> rows = installedGames();
+    GameHooks extra = rows.front();
+    extra.number = 9;
+    extra.groups.clear();
+    rows.push_back(extra);
+    installGames(rows);
+    size_t m = traceMark();
+    h->start([] { spustVyberHry(); });
+    h->advance(100);
+    EXPECT_EQ(consoleLinesWith("game 9 has no tile place", m).size(), 1u);
+    EXPECT_EQ(dlazdiceHry(9), nullptr);
+    EXPECT_EQ(g.gamesDlazdice->numChildren(), rows.size() - 1);
+    for (const auto& row : gameRegistry()) EXPECT_NE(dlazdiceHry(row.frame.cislo), nullptr) << row.frame.cislo;
+
+    h->start([] { uklidGames(); });
+    m = traceMark();
+    h->start([] { spustRekordy(); });
+    h->advance(100);
+    // The carousel's build reads the tables of the five cards it shows.
+    EXPECT_EQ(consoleLinesWith("records: game 9 has no place on the card", m).size(), 5u);
+    EXPECT_EQ(readDoc("tab1_9.dat"), "<missing>");
+    EXPECT_NE(readDoc("tab1_1.dat"), "<missing>");
 }
 
 TEST_F(RegistryTest, EveryRowHasItsRoutinesAndANumberOfItsOwn) {
