@@ -15,9 +15,9 @@ namespace {
 void uklidStav() {
     zakaz.reset();
     plat::transitionCancel(hra4.aktTrans);
-    plat::timerCancel(hra4.hra4Timer);
+    plat::timerCancel(hra4.timer);
     plat::timerCancel(hra4.opakujTimer);
-    for (auto& t : hra4.hra4AutaTrans) plat::transitionCancel(t);
+    for (auto& t : hra4.autaTrans) plat::transitionCancel(t);
     hra4 = {};
 }
 
@@ -61,15 +61,15 @@ void spustHru4() {
     hra4.listaDolni = vytvorListu(kListaDolni);
     hra4Game.backButton(hra4Ovladani);
     hra4.body.nuluj();
-    hra4.hra4ReproDvere = hra4.hra4ReproPoradi = hra4.hra4ZvoleneDvere = 0;
-    hra4.hra4Pokusy = 0;
-    hra4.hra4Zbyva = kDveri;
+    hra4.reproDvere = hra4.reproPoradi = hra4.zvoleneDvere = 0;
+    hra4.pokusy = 0;
+    hra4.zbyva = kDveri;
     hra4VytvorStats();
     hra4VytvorAnimace();
     hra4Game.introduction(hra4Zacni);
     hra4VylosujSlova();
     hra4OtevriDvere();
-    hra4.hra4Timer = hra4Game.life().timer(kPametMs, hra4ZavriDvere);
+    hra4.timer = hra4Game.life().timer(kPametMs, hra4ZavriDvere);
     hra4AddKeyBack();
 }
 
@@ -86,7 +86,7 @@ void hra4PrictiBody() { hra4.body.pricti(hra4Game.life(), hra4Game.frame(), hra4
 
 void hra4PresunMulti(const plat::ObjPtr& badge) {
     BodyHry::presun(hra4Game.life(), hra4Game.frame(), badge, hra4ZmizMulti);
-    if (hra4.hra4Zbyva > 0) {
+    if (hra4.zbyva > 0) {
         hra4NastavAktivni(kAktivniRepra);
         hra4NastavButtRepro(true);
         return;
@@ -106,7 +106,7 @@ void hra4VytvorStats() {
     hra4.pokusyCitace.postav(hra4Stats, {{kPokusyCitace[0].x, kPokusyCitace[0].y}, {kPokusyCitace[1].x, kPokusyCitace[1].y}},
                              kPokusyMeritko, kPokusyCifra, {pokusy[0], pokusy[1]});
     hra4.zbyvaCitac.postav(hra4Stats, {{kZbyvaCitac.x, kZbyvaCitac.y}}, kPokusyMeritko, kPokusyCifra,
-                           {hra4.hra4Zbyva});
+                           {hra4.zbyva});
     std::array<MistoCitace, 3> mista;
     for (size_t i = 0; i < mista.size(); ++i) mista[i] = {kSkoreCitace[i].x, kSkoreCitace[i].y};
     hra4.skoreCitac.postav(hra4Stats, mista, kSkoreMeritko, kSkoreCifra, hra4.body.skore());
@@ -120,11 +120,11 @@ void hra4VytvorStats() {
 void hra4AktualizujSkore() { hra4.skoreCitac.aktualizuj(hra4.body.skore()); }
 
 void hra4AktualizujPokusy() {
-    const auto c = cifryPokusu(hra4.hra4Pokusy);
+    const auto c = cifryPokusu(hra4.pokusy);
     hra4.pokusyCitace.aktualizuj({c[0], c[1]});
 }
 
-void hra4AktualizujZbyva() { hra4.zbyvaCitac.aktualizuj({hra4.hra4Zbyva}); }
+void hra4AktualizujZbyva() { hra4.zbyvaCitac.aktualizuj({hra4.zbyva}); }
 
 Hra4Dvere* Hra4Stav::dvereId(int id) {
     if (id < 1 || id > int(dvere.size())) return nullptr;

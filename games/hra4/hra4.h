@@ -50,15 +50,15 @@ struct Hra4Stav {
     std::vector<Hra4Dvere> dvere;  // door i at i - 1
     std::vector<Hra4Repro> repra;  // position p at p - 1
     std::vector<Hra4Auto> auta;
-    std::array<plat::TransitionRef, 6> hra4AutaTrans;
-    plat::TimerRef hra4Timer, opakujTimer;
+    std::array<plat::TransitionRef, 6> autaTrans;
+    plat::TimerRef timer, opakujTimer;
     std::shared_ptr<plat::FrameAnim> konvoj;
     BodyHry body;  // the score and the multiplier
     SkoreCitac skoreCitac;  // the score counters and the score they show
     FlipCitace pokusyCitace, zbyvaCitac;
-    std::vector<std::string> hra4Slova;
-    int hra4ReproDvere = 0, hra4ReproPoradi = 0, hra4ZvoleneDvere = 0;
-    int hra4Pokusy = 0, hra4Zbyva = 5;
+    std::vector<std::string> slova;
+    int reproDvere = 0, reproPoradi = 0, zvoleneDvere = 0;
+    int pokusy = 0, zbyva = 5;
 
     Hra4Dvere* dvereId(int id);
     Hra4Repro* reproNa(int poradi);

@@ -94,9 +94,9 @@ void znackaNadRepro(const Hra4Repro& r, const char* obrazek) {
 }
 
 void zrusVyber() {
-    hra4.hra4ReproDvere = 0;
-    hra4.hra4ReproPoradi = 0;
-    hra4.hra4ZvoleneDvere = 0;
+    hra4.reproDvere = 0;
+    hra4.reproPoradi = 0;
+    hra4.zvoleneDvere = 0;
 }
 
 void rekniRepro(Hra4Repro& r) {
@@ -110,8 +110,8 @@ void vyberRepro(Hra4Repro& r) {
     r.stat->isVisible = false;
     r.anim->isVisible = true;
     r.anim->playForward();
-    hra4.hra4ReproDvere = r.ID;
-    hra4.hra4ReproPoradi = r.poradi;
+    hra4.reproDvere = r.ID;
+    hra4.reproPoradi = r.poradi;
     hra4NastavAktivni(kAktivniDvere);
     hra4NastavButtDvere(true);
     hra4NastavButtRepro(false);
@@ -121,7 +121,7 @@ void vyberRepro(Hra4Repro& r) {
 void vyberDvere(Hra4Dvere& d) {
     if (d.zmizeno) return;
     hra4NastavButtDvere(false);
-    hra4.hra4ZvoleneDvere = d.ID;
+    hra4.zvoleneDvere = d.ID;
     zakaz = true;
     spustEfekt(kDvereZvuk, hra4Game.life().sound(hra4Vyhodnoceni));
     d.dvere->playForward();
@@ -132,8 +132,8 @@ void vyberDvere(Hra4Dvere& d) {
 void hra4VylosujSlova() {
     for (int index : vylosujIndexy(kDveri)) {
         const std::string slovo = pismenaHry(aktivniSlova[size_t(index - 1)], hra4Game.frame());
-        hra4.hra4Slova.push_back(slovo);
-        hra4.dvere.push_back(buildDoor(int(hra4.hra4Slova.size()), slovo));
+        hra4.slova.push_back(slovo);
+        hra4.dvere.push_back(buildDoor(int(hra4.slova.size()), slovo));
     }
     const auto poradi = nahodnePoradi(kDveri);
     for (int p = 1; p <= kDveri; ++p)
@@ -192,7 +192,7 @@ bool hra4ReproTouch(plat::TouchEvent& e) {
 }
 
 void hra4ReproTouch2(Hra4Repro& repro) {
-    if (repro.poradi != hra4.hra4ReproPoradi) return;
+    if (repro.poradi != hra4.reproPoradi) return;
     rekniRepro(repro);
 }
 
@@ -204,8 +204,8 @@ bool hra4DvereTouch(plat::TouchEvent& e) {
 }
 
 void hra4Vyhodnoceni(const plat::AudioEvent&) {
-    auto* d = hra4.dvereId(hra4.hra4ZvoleneDvere);
-    auto* r = hra4.reproNa(hra4.hra4ReproPoradi);
+    auto* d = hra4.dvereId(hra4.zvoleneDvere);
+    auto* r = hra4.reproNa(hra4.reproPoradi);
     if (!d || !r) return;
     // Judged by what the door shows: with a small pool two doors may show the spoken word,
     // and either is right.
@@ -213,9 +213,9 @@ void hra4Vyhodnoceni(const plat::AudioEvent&) {
         znackaNadDvere(*d, "hra4DvereAno.png");
         znackaNadRepro(*r, "hra4ReproAno.png");
         spustPochvalu();
-        ++hra4.hra4Pokusy;
+        ++hra4.pokusy;
         hra4AktualizujPokusy();
-        --hra4.hra4Zbyva;
+        --hra4.zbyva;
         hra4AktualizujZbyva();
         hra4PrictiBody();
         d->zmizeno = true;
@@ -228,7 +228,7 @@ void hra4Vyhodnoceni(const plat::AudioEvent&) {
         spustMluveni(kChybaZvuk);
         hra4.opakujTimer = hra4Game.life().timer(kChybaMs, hra4Opakuj);
         d->dvere->showFrame(1);
-        ++hra4.hra4Pokusy;
+        ++hra4.pokusy;
         hra4AktualizujPokusy();
     }
     zakaz = false;
@@ -238,7 +238,7 @@ void hra4Opakuj() {
     hra4.body.chyba();
     hra4NastavButtRepro(false);
     hra4NastavButtRepro(true);
-    if (auto* r = hra4.reproNa(hra4.hra4ReproPoradi)) {
+    if (auto* r = hra4.reproNa(hra4.reproPoradi)) {
         r->stat->isVisible = true;
         r->anim->isVisible = false;
     }

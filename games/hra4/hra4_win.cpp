@@ -30,7 +30,7 @@ plat::SpritePtr vytvorSvetla(const Svetla& s) {
 void jed(size_t i) {
     auto& a = hra4.auta.at(i);
     const Auto& radek = kAuta.at(i);
-    hra4.hra4AutaTrans.at(i) = hra4Game.life().transitionTo(a.obrazek, naX(a.x1), dobaJizdy(radek), plat::Easing::Linear,
+    hra4.autaTrans.at(i) = hra4Game.life().transitionTo(a.obrazek, naX(a.x1), dobaJizdy(radek), plat::Easing::Linear,
                                                         hra4KonecTrans, zpozdeniJizdy(radek));
 }
 
@@ -71,7 +71,7 @@ void hra4KonecTrans(const plat::ObjPtr& car) {
 }
 
 void hra4UklidWin() {
-    for (auto& t : hra4.hra4AutaTrans) {
+    for (auto& t : hra4.autaTrans) {
         plat::transitionCancel(t);
         t.reset();
     }
@@ -105,7 +105,7 @@ void hra4WinOpakZvuk(const plat::AudioEvent& e) {
 
 void hra4WinZastavZvuk() {
     if (plat::isChannelPlaying(zvukEfektChannel)) vypniEfektZvuk();
-    hra4.hra4Timer = hra4Game.life().timer(kOdchodMs, hra4OpakHru);
+    hra4.timer = hra4Game.life().timer(kOdchodMs, hra4OpakHru);
 }
 
 // Leaving 2000 ms after the convoy: the usual back path, which releases the factory.
