@@ -43,6 +43,9 @@ constexpr plat::GroupPtr Skupiny::*kPoradi[] = {
     &Skupiny::hryHorni,       &Skupiny::splashGroup,     &Skupiny::introAnimGroup,
 };
 
+// Every group of the shell has its place in the order.
+static_assert(std::size(kPoradi) * sizeof(plat::GroupPtr) == sizeof(Skupiny));
+
 // The shell's group and, before it, the installed games' groups that draw below it.
 template <class Visit>
 void kazdaSkupina(size_t od, size_t po, Visit visit) {
