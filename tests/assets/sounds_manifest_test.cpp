@@ -110,3 +110,13 @@ TEST(SoundManifest, RowsAreWellFormedAndUnique) {
     }
     EXPECT_EQ(praise.size(), 42u) << "the 42 praise phrases must all differ";
 }
+
+// The list teaches "read" in the present tense; every voice reads the spelling as the past.
+TEST(SoundManifest, ReadIsSpokenAsReedInBothVoices) {
+    std::map<std::string, std::string> said;
+    for (const auto& r : manifestRows()) said[r.name] = r.text;
+    for (const char* file : {"aa01_read.mp3", "aa02_read.mp3"}) {
+        ASSERT_TRUE(said.count(file)) << file;
+        EXPECT_EQ(said[file], "reed") << file;
+    }
+}
