@@ -42,6 +42,12 @@ void hra1NastavButt(bool on) {
     }
     if (hra1.opakButton) hra1.opakButton->setTouchListener(on ? plat::TouchListener(hra1OpakTouch) : nullptr);
     if (hra1.opakTelo) hra1.opakTelo->setTouchListener(on ? plat::TouchListener(hra1OpakUfoTouch) : nullptr);
+    if (!on && hra1.opakButton) {
+        // Switched off under a finger: the repeat button lets its touch go and looks unpressed.
+        hra1.znacky.vymaz();
+        if (plat::focus() == hra1.opakButton) plat::setFocus(nullptr);
+        hra1.opakButton->showFrame(1);
+    }
 }
 
 bool hra1KartaTouch(plat::TouchEvent& e, int id) {
@@ -50,7 +56,9 @@ bool hra1KartaTouch(plat::TouchEvent& e, int id) {
     });
 }
 
-bool hra1OpakTouch(plat::TouchEvent& e) { return tlacitkoTouch(e, hra1.znacky, nullptr, hra1Opakuj); }
+bool hra1OpakTouch(plat::TouchEvent& e) {
+    return heldButtonTouch(e, hra1.znacky, nullptr, hra1Opakuj);
+}
 
 bool hra1OpakUfoTouch(plat::TouchEvent& e) { return holdFocusTouch(e, hra1Opakuj); }
 

@@ -88,10 +88,16 @@ void hra2NastavButt(bool on) {
     if (!hra2.opakButton) return;
     hra2.opakButton->setTouchListener(on ? plat::TouchListener(hra2Game.life().guard(hra2OpakTouch))
                                          : plat::TouchListener{});
+    if (!on) {
+        // Switched off under a finger: the repeat button lets its touch go and looks unpressed.
+        hra2.oznaceni.zrus(hra2.opakButton);
+        if (plat::focus() == hra2.opakButton) plat::setFocus(nullptr);
+        hra2.opakButton->showFrame(1);
+    }
 }
 
 bool hra2OpakTouch(plat::TouchEvent& e) {
-    return tlacitkoTouch(e, hra2.oznaceni, nullptr, [] {
+    return heldButtonTouch(e, hra2.oznaceni, nullptr, [] {
         if (hra2.cisloSlova >= 1 && hra2.cisloSlova <= int(hra2.slova.size())) rekniSlovo(hra2.slovo());
     });
 }

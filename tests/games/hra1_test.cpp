@@ -109,6 +109,46 @@ TEST_F(Hra1Test, RepeatSaysTheTargetAgainWithTheOtherRecording) {
     EXPECT_EQ(versions[1], 1);
 }
 
+TEST_F(Hra1Test, TheRepeatButtonSlidOffOntoTheSpokenCardLooksUnpressedAndNeitherActs) {
+    startModule();
+    launchAndListen();
+    const std::string word = lastSpokenWord();
+    double cardX = 0, cardY = 0;
+    ASSERT_TRUE(cardCentre(word, cardX, cardY));
+    const double repeatX = 849 + 40, repeatY = 480 + 35;
+    double t = plat::nowMs();
+    h->press(repeatX, repeatY);
+    EXPECT_FALSE(h->findPicture("hra3Opak2.png").empty()) << "pressed";
+    h->move(repeatX - 300, repeatY - 40);
+    h->move(cardX, cardY);
+    h->release(cardX, cardY);
+    h->advance(100);
+    EXPECT_TRUE(h->findPicture("hra3Opak2.png").empty());
+    EXPECT_FALSE(h->findPicture("hra3Opak1.png").empty());
+    EXPECT_TRUE(lastSpokenWord(t).empty()) << "no repeat";
+    EXPECT_EQ(soundStarts(3, "hra1_OK.mp3", t) + soundStarts(3, "globalKO.mp3", t), 0)
+        << "the card under the lifted finger was judged";
+    EXPECT_EQ(g.alieny->numChildren(), 0u);
+    // Pressed on it, slid off and back: the word is said again at once.
+    t = plat::nowMs();
+    h->press(repeatX, repeatY);
+    h->move(repeatX - 200, repeatY);
+    h->move(repeatX, repeatY);
+    h->release(repeatX, repeatY);
+    EXPECT_EQ(lastSpokenWord(t), word);
+    EXPECT_TRUE(h->findPicture("hra3Opak2.png").empty());
+    h->advance(100);
+    // Switched off and on while held (as a wrong card does): unpressed, its release does nothing.
+    h->press(repeatX, repeatY);
+    hra1NastavButt(false);
+    EXPECT_TRUE(h->findPicture("hra3Opak2.png").empty());
+    EXPECT_EQ(plat::focus(), nullptr);
+    t = plat::nowMs();
+    hra1NastavButt(true);
+    h->release(repeatX, repeatY);
+    EXPECT_TRUE(lastSpokenWord(t).empty());
+}
+
 TEST_F(Hra1Test, CometsFlyOneAtATimeAndCardsJiggle) {
     startModule();
     launch(1);

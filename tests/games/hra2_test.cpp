@@ -269,6 +269,47 @@ TEST_F(WordPipes, TheRepeatButtonAndTheLetterSoundsSpeakOnceThePipeIsOpen) {
     h->release(p.x, p.y);
 }
 
+TEST_F(WordPipes, TheRepeatButtonSlidOffOntoAPieceLooksUnpressedAndNeitherActs) {
+    ASSERT_TRUE(start(game2(2)));
+    const double opak = 860 + 118 * 0.8 / 2, opakY = 215 + 96 * 0.8 / 2;
+    ASSERT_TRUE(h->advanceUntil([&] { return pipeOpen(); }, 15000));
+    const std::string word = lastSpokenWord();
+    const Seen p = loosePieces().front();
+    const auto letter = abeceda.najdiZvuk(p.letter);
+    ASSERT_TRUE(letter.has_value());
+    double t = plat::nowMs();
+    h->press(opak, opakY);
+    EXPECT_FALSE(h->findPicture("hra3Opak2.png").empty()) << "pressed";
+    h->move(opak - 300, opakY + 100);
+    h->move(p.x, p.y);
+    h->release(p.x, p.y);
+    h->advance(100);
+    EXPECT_TRUE(h->findPicture("hra3Opak2.png").empty());
+    EXPECT_FALSE(h->findPicture("hra3Opak1.png").empty());
+    EXPECT_TRUE(lastSpokenWord(t).empty()) << "no repeat";
+    EXPECT_EQ(soundsWithPrefix(*letter, t), 0) << "the piece under the lifted finger answered";
+    EXPECT_EQ(loosePieces().front().x, p.x);
+    // Pressed on it, slid off and back: the word is said again at once.
+    t = plat::nowMs();
+    h->press(opak, opakY);
+    h->move(opak - 200, opakY);
+    h->move(opak, opakY);
+    h->release(opak, opakY);
+    EXPECT_EQ(lastSpokenWord(t), word);
+    EXPECT_TRUE(h->findPicture("hra3Opak2.png").empty());
+    h->advance(100);
+    // Switched off and on while held (as a finished word and the next one do): unpressed, its
+    // release does nothing.
+    h->press(opak, opakY);
+    hra2NastavButt(false);
+    EXPECT_TRUE(h->findPicture("hra3Opak2.png").empty());
+    EXPECT_EQ(plat::focus(), nullptr);
+    t = plat::nowMs();
+    hra2NastavButt(true);
+    h->release(opak, opakY);
+    EXPECT_TRUE(lastSpokenWord(t).empty());
+}
+
 TEST_F(WordPipes, TheBackKeyLeavesFrom1300MsAndTheBackButtonOnceTheLockClears) {
     ASSERT_TRUE(start(game2(2)));
     const double launched = plat::nowMs();  // the starter ran as the title ended
