@@ -1,6 +1,8 @@
-// The game in a real window under Xvfb, as a user would start it: for the intro, the main menu
-// and game 1 it prints the first drawn frame, the memory in use (RSS), the CPU time as a share
-// of one core, and the frames presented a second. Skips with a message when Xvfb is missing.
+// The game in a real window under Xvfb, as a user would start it, along the whole road: the
+// intro, the menu screens and the six games. Per screen it prints the first drawn frame, the
+// memory in use (RSS), the CPU time as a share of one core, the frames presented a second and
+// the peak memory while it was shown, sampled every 2 ms. Skips with a message when Xvfb is
+// missing.
 //
 //   ./build/wordnauts_window_bench [--runs N]    (medians of N fresh processes, default 3)
 #include <fcntl.h>
@@ -50,25 +52,50 @@ double statusMb(const char* field) {
     return 0;
 }
 
-// The screens measured, each known by a picture only it shows, and how the tour moves on.
+// The screens of the road, each known by a picture only it shows. A screen with a measure
+// gets its first frame, CPU and frames a second; every one gets the peak memory sampled while
+// it was the screen on the window.
 struct Phase {
     const char* name;
     const char* marker;
+    bool measured;
 };
-constexpr Phase kPhases[] = {{"intro", "introBack.jpg"}, {"main menu", "mainBack.jpg"}, {"game 1", "hra1Karta.png"}};
+constexpr Phase kPhases[] = {
+    {"intro", "introBack.jpg", true},          {"handover", "Default-Landscape.png", false},
+    {"main menu", "mainBack.jpg", true},       {"settings", "settBack.jpg", true},
+    {"info", "infoBack1.png", true},           {"records", "rekordyBack.jpg", true},
+    {"players", "playersBack.jpg", true},      {"game select", "gamesBack.jpg", true},
+    {"game 1", "hra1Karta.png", true},         {"game 2", "hra2Back.jpg", true},
+    {"game 3", "hra3Back.jpg", true},          {"game 4", "hra4Back.jpg", true},
+    {"game 5", "hra5Lista.png", true},         {"game 6", "hra6Back.jpg", true},
+};
+constexpr std::size_t kCount = std::size(kPhases);
 constexpr double kSettleMs = 1000, kMeasureMs = 4000;
 
-// Skip the intro at 7 s, the menu's Play at 14 s, the guest at 16 s, game 1's tile at 18 s.
+// The intro is skipped at 7 s; each screen is then left by its back key (or, from the menu,
+// opened by its button) after 6.5 s, each game after 10 s: time for its first frame, 1 s to
+// settle and 4 s of measure. The guest plays; the tiles are the game selection's six.
 constexpr const char* kTour =
-    "wait 7000\ntap 512 300\nwait 7000\ntap 515 315\nwait 2000\ntap 504 514\nwait 2000\ntap 758 124\nwait 10000\n";
+    "wait 7000\ntap 512 300\nwait 7000\n"
+    "tap 45 35\nwait 6500\nkey back\nwait 1500\n"    // settings
+    "tap 915 30\nwait 6500\nkey back\nwait 1500\n"   // info
+    "tap 987 35\nwait 6500\nkey back\nwait 1500\n"   // records
+    "tap 515 315\nwait 6500\n"                       // players
+    "tap 504 514\nwait 6500\n"                       // game selection as the guest
+    "tap 758 124\nwait 10000\nkey back\nwait 3000\n"  // game 1
+    "tap 501 124\nwait 10000\nkey back\nwait 3000\n"  // game 2
+    "tap 244 124\nwait 10000\nkey back\nwait 3000\n"  // game 3
+    "tap 244 361\nwait 10000\nkey back\nwait 3000\n"  // game 4
+    "tap 501 361\nwait 10000\nkey back\nwait 3000\n"  // game 5
+    "tap 758 361\nwait 10000\nkey back\nwait 3000\n";  // game 6
 
-bool showing(const plat::ObjPtr& o, const char* picture) {
-    if (!o->isVisible) return false;
-    if (o->label() == picture) return true;
+// Which markers the stage shows, one walk of it.
+void visibleMarkers(const plat::ObjPtr& o, bool (&seen)[kCount]) {
+    if (!o->isVisible) return;
+    for (std::size_t i = 0; i < kCount; ++i)
+        if (o->label() == kPhases[i].marker) seen[i] = true;
     if (auto g = std::dynamic_pointer_cast<plat::Group>(o))
-        for (const auto& c : g->children())
-            if (showing(c, picture)) return true;
-    return false;
+        for (const auto& c : g->children()) visibleMarkers(c, seen);
 }
 
 struct Measure {
@@ -78,30 +105,40 @@ struct Measure {
     long long windowStartNs = 0, windowEndNs = 0;
     double cpu0 = 0, cpu1 = 0;
     long long frames0 = 0, frames1 = 0;
-    double rssMb = 0, peakMb = 0;
+    double rssMb = 0;
     bool done = false;
 };
 
-// Runs in the spawned process: the game as app/main.cpp starts it, plus a frame listener.
+// Runs in the spawned process: the game as app/main.cpp starts it, plus a frame listener. It
+// prints its figures, and when each screen took over the window: the parent, which samples
+// this process's memory, files every sample under the screen of its time.
 int child(long long processStartNs, const std::string& scriptFile, const std::string& dir) {
     plat::Options o;
     o.scriptFile = scriptFile;
     o.documentsDir = dir + "/documents";
     o.cachesDir = dir + "/caches";
     o.seed = 7;
-    static Measure m[std::size(kPhases)];
+    static Measure m[kCount];
     static long long lastFrameNs = processStartNs;
+    static bool wasSeen[kCount] = {};
+    static std::vector<std::pair<long long, std::size_t>> spans;  // (from, screen)
     const int code = plat::run(o, [processStartNs] {
         wordnauts::installGames();
         wordnauts::loadMainModule();
         plat::addEnterFrame([processStartNs](const plat::FrameEvent&) {
             const long long now = steadyNs();
             const plat::PresentStats s = plat::presentStats();
-            for (std::size_t i = 0; i < std::size(kPhases); ++i) {
+            bool seen[kCount] = {};
+            visibleMarkers(plat::stage(), seen);
+            for (std::size_t i = 0; i < kCount; ++i) {
+                // A screen that has just appeared is the one on the window.
+                if (seen[i] && !wasSeen[i] && (spans.empty() || spans.back().second != i))
+                    spans.push_back({i == 0 ? processStartNs : lastFrameNs, i});
+                wasSeen[i] = seen[i];
                 Measure& p = m[i];
                 if (p.done) continue;
                 if (p.presentedAtStart < 0) {
-                    if (!showing(plat::stage(), kPhases[i].marker)) continue;
+                    if (!seen[i]) continue;
                     p.startNs = i == 0 ? processStartNs : lastFrameNs;
                     p.presentedAtStart = s.presented;
                     continue;
@@ -110,6 +147,7 @@ int child(long long processStartNs, const std::string& scriptFile, const std::st
                     if (s.presented > p.presentedAtStart) {
                         p.firstFrameMs = double((i == 0 ? s.firstPresentNs : s.lastPresentNs) - p.startNs) / 1e6;
                         p.windowStartNs = now + (long long)(kSettleMs * 1e6);
+                        if (!kPhases[i].measured) p.done = true;
                     }
                     continue;
                 }
@@ -123,24 +161,27 @@ int child(long long processStartNs, const std::string& scriptFile, const std::st
                     p.frames1 = s.presented;
                     p.windowEndNs = now;
                     p.rssMb = statusMb("VmRSS:");
-                    p.peakMb = statusMb("VmHWM:");
                     p.done = true;
                 }
             }
             lastFrameNs = now;
         });
     });
-    for (std::size_t i = 0; i < std::size(kPhases); ++i) {
+    for (std::size_t i = 0; i < kCount; ++i) {
         const Measure& p = m[i];
         if (!p.done) {
             std::printf("RESULT %zu none\n", i);
             continue;
         }
         const double ms = (p.windowEndNs - p.windowStartNs) / 1e6;
-        std::printf("RESULT %zu %.1f %.1f %.1f %.1f %.1f %d\n", i, p.firstFrameMs, p.rssMb, p.peakMb,
-                    100.0 * (p.cpu1 - p.cpu0) / ms, (p.frames1 - p.frames0) * 1000.0 / ms,
-                    plat::presentStats().softwareWindow ? 1 : 0);
+        if (!kPhases[i].measured)
+            std::printf("RESULT %zu %.1f -1 -1 -1 %d\n", i, p.firstFrameMs, plat::presentStats().softwareWindow ? 1 : 0);
+        else
+            std::printf("RESULT %zu %.1f %.1f %.1f %.1f %d\n", i, p.firstFrameMs, p.rssMb, 100.0 * (p.cpu1 - p.cpu0) / ms,
+                        (p.frames1 - p.frames0) * 1000.0 / ms, plat::presentStats().softwareWindow ? 1 : 0);
     }
+    for (const auto& [from, i] : spans) std::printf("SPAN %zu %lld\n", i, from);
+    std::printf("HWM %.1f\n", statusMb("VmHWM:"));
     std::fflush(stdout);
     return code;
 }
@@ -215,27 +256,70 @@ int main(int argc, char** argv) {
     for (auto& s : envStrings) env.push_back(s.data());
     env.push_back(nullptr);
 
-    std::vector<double> values[std::size(kPhases)][5];
+    // Per screen: first frame, RSS, CPU, frames a second, peak RSS.
+    std::vector<double> values[kCount][5];
+    std::vector<double> roadPeaks, highWaterMarks;
     bool software = false;
+    const double pageMb = double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
     for (int run = 0; run < runs; ++run) {
         const std::string runDir = dir + "/run" + std::to_string(run), out = runDir + "/out.txt";
         std::filesystem::create_directories(runDir);
         const pid_t pid = spawn({"/proc/self/exe", "--child", std::to_string(steadyNs()), script, runDir}, env.data(),
                                 out.c_str());
-        int status = 0;
-        if (pid > 0) waitpid(pid, &status, 0);
+        // The child's resident memory every 2 ms, read from here so the reading costs it nothing.
+        std::vector<std::pair<long long, double>> samples;
+        if (pid > 0) {
+            const int statm = open(("/proc/" + std::to_string(pid) + "/statm").c_str(), O_RDONLY);
+            int status = 0;
+            while (waitpid(pid, &status, WNOHANG) == 0) {
+                char buf[128];
+                const ssize_t n = statm >= 0 ? pread(statm, buf, sizeof buf - 1, 0) : -1;
+                if (n > 0) {
+                    buf[n] = 0;
+                    long long size = 0, resident = 0;
+                    if (std::sscanf(buf, "%lld %lld", &size, &resident) == 2 && resident > 0)
+                        samples.push_back({steadyNs(), double(resident) * pageMb});
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            if (statm >= 0) close(statm);
+        }
         std::ifstream in(out);
         std::string line;
+        std::vector<std::pair<long long, std::size_t>> spans;
+        double first[kCount][4];
+        bool got[kCount] = {};
         while (std::getline(in, line)) {
             std::size_t phase = 0;
-            double v[5];
+            double v[4];
+            long long from = 0;
             int sw = 0;
-            if (std::sscanf(line.c_str(), "RESULT %zu %lf %lf %lf %lf %lf %d", &phase, &v[0], &v[1], &v[2], &v[3], &v[4],
-                            &sw) == 7 &&
-                phase < std::size(kPhases)) {
-                for (int k = 0; k < 5; ++k) values[phase][k].push_back(v[k]);
+            double hwm = 0;
+            if (std::sscanf(line.c_str(), "RESULT %zu %lf %lf %lf %lf %d", &phase, &v[0], &v[1], &v[2], &v[3], &sw) == 6 &&
+                phase < kCount) {
+                std::copy(v, v + 4, first[phase]);
+                got[phase] = true;
                 software = sw != 0;
+            } else if (std::sscanf(line.c_str(), "SPAN %zu %lld", &phase, &from) == 2 && phase < kCount) {
+                spans.push_back({from, phase});
+            } else if (std::sscanf(line.c_str(), "HWM %lf", &hwm) == 1) {
+                highWaterMarks.push_back(hwm);
             }
+        }
+        double peak[kCount] = {};
+        double road = 0;
+        for (const auto& [at, mb] : samples) {
+            road = std::max(road, mb);
+            // The screen on the window at that time: the last one to appear before it.
+            auto it = std::upper_bound(spans.begin(), spans.end(), at,
+                                       [](long long t, const std::pair<long long, std::size_t>& s) { return t < s.first; });
+            if (it != spans.begin()) peak[std::prev(it)->second] = std::max(peak[std::prev(it)->second], mb);
+        }
+        if (!samples.empty()) roadPeaks.push_back(road);
+        for (std::size_t i = 0; i < kCount; ++i) {
+            if (!got[i]) continue;
+            for (int k = 0; k < 4; ++k) values[i][k].push_back(first[i][k]);
+            values[i][4].push_back(peak[i]);
         }
     }
     kill(server, SIGTERM);
@@ -245,14 +329,22 @@ int main(int argc, char** argv) {
 
     std::printf("Window 1024 x 600 under Xvfb, %s, median of %d runs\n",
                 software ? "SDL software drawing on the window surface" : "SDL's accelerated renderer", runs);
-    std::printf("%-10s %12s %9s %10s %12s %10s\n", "screen", "first frame", "RSS", "peak RSS", "CPU of core", "frames/s");
-    for (std::size_t i = 0; i < std::size(kPhases); ++i) {
+    std::printf("%-12s %12s %9s %10s %12s %10s\n", "screen", "first frame", "RSS", "peak RSS", "CPU of core", "frames/s");
+    for (std::size_t i = 0; i < kCount; ++i) {
         if (values[i][0].empty()) {
-            std::printf("%-10s not reached\n", kPhases[i].name);
+            std::printf("%-12s not reached\n", kPhases[i].name);
             continue;
         }
-        std::printf("%-10s %9.0f ms %6.0f MB %7.0f MB %10.1f %% %10.1f\n", kPhases[i].name, median(values[i][0]),
-                    median(values[i][1]), median(values[i][2]), median(values[i][3]), median(values[i][4]));
+        if (!kPhases[i].measured) {
+            std::printf("%-12s %9.0f ms %9s %7.0f MB\n", kPhases[i].name, median(values[i][0]), "",
+                        median(values[i][4]));
+            continue;
+        }
+        std::printf("%-12s %9.0f ms %6.0f MB %7.0f MB %10.1f %% %10.1f\n", kPhases[i].name, median(values[i][0]),
+                    median(values[i][1]), median(values[i][4]), median(values[i][2]), median(values[i][3]));
     }
+    std::printf("peak RSS over the road, sampled every 2 ms: median %.1f MB, highest %.1f MB (kernel's high-water mark: median %.1f MB)\n",
+                median(roadPeaks), roadPeaks.empty() ? -1.0 : *std::max_element(roadPeaks.begin(), roadPeaks.end()),
+                median(highWaterMarks));
     return 0;
 }
