@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -170,7 +171,34 @@ private:
 
 }  // namespace
 
+// n frames of the main menu, each as BM_MainMenuWheelsTurning (turning: true) or
+// BM_MainMenuNothingChanged draws it; a function of its own so that an instruction count can
+// be limited to it:
+//   valgrind --tool=callgrind --toggle-collect='*menuFrames*' ./build/wordnauts_bench --menu-frames 30
+//   callgrind_annotate callgrind.out.<pid> | head   (instructions / 30 = one frame)
+[[gnu::noinline]] void menuFrames(Harness& h, int n, bool turning) {
+    for (int i = 0; i < n; ++i) {
+        if (turning) h.advance(1000.0 / 60.0);
+        h.draw();
+    }
+}
+
+int runForCount(int n, bool turning) {
+    Harness h;
+    openMainMenu(h);
+    // Two seconds first, so every picture the menu shows is loaded before the count.
+    for (int i = 0; i < 120; ++i) {
+        h.advance(1000.0 / 60.0);
+        h.draw();
+    }
+    menuFrames(h, n, turning);
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    // Frames for an instruction count, without the benchmark loop's own timing work.
+    if (argc == 3 && (std::string(argv[1]) == "--menu-frames" || std::string(argv[1]) == "--menu-still-frames"))
+        return runForCount(std::max(1, std::atoi(argv[2])), std::string(argv[1]) == "--menu-frames");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;

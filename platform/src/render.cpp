@@ -2,11 +2,14 @@
 // stage walk.
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <png.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -114,27 +117,179 @@ PixelFacts factsOf(const SDL_Surface* s) {
     return pixelFactsOf(PixelView{s->pixels, s->w, s->h, s->pitch, s->format->format});
 }
 
-// The decoded pixels go into the texture and are freed: the texture is the one copy.
-void upload(const Renderer& r, Texture& t, SDL_Surface* rgba, PixelFacts facts) {
-    t.w = rgba->w;
-    t.h = rgba->h;
-    t.bytes = std::size_t(rgba->w) * std::size_t(rgba->h) * 4;
+// A decoded picture as drawing will keep it: its pixels in format (a surface, or only those
+// of its visible runs), with what drawing needs to know of them.
+struct Prepared {
+    SDL_Surface* pixels = nullptr;  // its memory only: the bytes are in format
+    std::vector<std::uint32_t> packed;
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    int w = 0, h = 0;
+    PixelFacts facts;
+    bool ok() const { return pixels || !packed.empty(); }
+    void release() {
+        if (pixels) SDL_FreeSurface(pixels);
+        pixels = nullptr;
+        packed = {};
+    }
+};
+
+// The two orders of a 32-bit pixel with alpha that swap red and blue between them.
+bool redBlueSwapped(Uint32 a, Uint32 b) {
+    return (a == SDL_PIXELFORMAT_ARGB8888 && b == SDL_PIXELFORMAT_ABGR8888) ||
+           (a == SDL_PIXELFORMAT_ABGR8888 && b == SDL_PIXELFORMAT_ARGB8888);
+}
+
+// A large picture held packed when most of it is transparent: a software output blends only
+// its visible runs anyway.
+bool worthPacking(const PixelFacts& f, int w, int h) {
+    constexpr std::size_t kLeastBytes = 256 * 1024;
+    const std::size_t all = std::size_t(w) * std::size_t(h);
+    if (f.opaque || f.runs.runs.empty() || all * 4 < kLeastBytes) return false;
+    std::size_t kept = 0;
+    for (const PixelRuns::Run& run : f.runs.runs) kept += std::size_t(run.x1 - run.x0);
+    return kept * 4 <= all * 3;
+}
+
+// A large 8-bit RGBA picture that a software output will read in place is read a row at a
+// time straight into its packed form: its full pixels, often tens of MB, are never held.
+// False (and nothing kept) when the file is of another kind, small, or not worth packing: the
+// whole picture is then decoded as any other.
+bool streamPacked(const std::string& path, Uint32 format, Prepared& out) {
+    constexpr std::size_t kLeastBytes = 4 * 1024 * 1024;
+    constexpr png_uint_32 kMostSide = 16384;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888) return false;
+    // The same header check as every decode: a refused file goes to the one decoder, which says so.
+    if (!pictureFileRefusal(path).empty()) return false;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    png_byte sig[8];
+    if (std::fread(sig, 1, 8, f) != 8 || png_sig_cmp(sig, 0, 8) != 0) {
+        std::fclose(f);
+        return false;
+    }
+    png_structp png = png_create_read_struct(
+        PNG_LIBPNG_VER_STRING, nullptr, [](png_structp p, png_const_charp) { png_longjmp(p, 1); },
+        [](png_structp, png_const_charp) {});
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        std::fclose(f);
+        return false;
+    }
+    // Held outside the jump's reach: a damaged file ends here, and the caller reads it again.
+    auto* row = new std::vector<std::uint32_t>;
+    auto* facts = new std::unique_ptr<RowFacts>;
+    bool done = false;
+    if (setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, f);
+        png_set_sig_bytes(png, 8);
+        png_read_info(png, info);
+        const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+        const bool plain = png_get_color_type(png, info) == PNG_COLOR_TYPE_RGBA && png_get_bit_depth(png, info) == 8 &&
+                           png_get_interlace_type(png, info) == PNG_INTERLACE_NONE;
+        if (plain && w > 0 && h > 0 && w <= kMostSide && h <= kMostSide && std::size_t(w) * h * 4 >= kLeastBytes) {
+            if (format == SDL_PIXELFORMAT_ARGB8888) png_set_bgr(png);  // B, G, R, A in memory
+            png_read_update_info(png, info);
+            row->resize(w);
+            *facts = std::make_unique<RowFacts>(int(w), int(h), true);
+            const std::size_t most = std::size_t(w) * h * 3 / 4;
+            bool worth = true;
+            for (png_uint_32 y = 0; y < h && worth; ++y) {
+                png_read_row(png, reinterpret_cast<png_bytep>(row->data()), nullptr);
+                worth = (*facts)->add(row->data()) && (*facts)->packed().size() <= most;
+            }
+            if (worth) {
+                out.packed = std::move((*facts)->packed());
+                out.facts = (*facts)->finish();
+                out.format = format;
+                out.w = int(w);
+                out.h = int(h);
+                done = !out.facts.runs.runs.empty() && !out.packed.empty();
+                if (!done) out = Prepared{};
+            }
+        }
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(f);
+    delete row;
+    delete facts;
+    return done;
+}
+
+// raw's pixels into format. own: drawing will read them in place (a software output), so the
+// two orders of red and blue trade places in raw's own memory, with no second copy of a large
+// picture, and a mostly transparent picture keeps only its visible runs. Takes raw.
+Prepared prepare(SDL_Surface* raw, Uint32 format, bool own) {
+    Prepared p;
+    if (!raw) return p;
+    SDL_Surface* s = raw;
+    if (own && redBlueSwapped(raw->format->format, format) && !SDL_MUSTLOCK(raw)) {
+        for (int y = 0; y < raw->h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(raw->pixels) + y * raw->pitch);
+            for (int x = 0; x < raw->w; ++x) row[x] = (row[x] & 0xFF00FF00u) | ((row[x] >> 16) & 0xFFu) | ((row[x] & 0xFFu) << 16);
+        }
+    } else if (raw->format->format != format) {
+        s = SDL_ConvertSurfaceFormat(raw, format, 0);
+        SDL_FreeSurface(raw);
+        if (!s) return p;
+    }
+    p.format = format;
+    p.w = s->w;
+    p.h = s->h;
+    const PixelView v{s->pixels, s->w, s->h, s->pitch, format};
+    p.facts = pixelFactsOf(v);
+    if (own && worthPacking(p.facts, s->w, s->h)) p.packed = packRuns(v, p.facts.runs);
+    if (p.packed.empty()) {
+        p.pixels = s;
+    } else {
+        SDL_FreeSurface(s);
+    }
+    return p;
+}
+
+// The decoded pixels become the picture's one copy: its own on a software output, else SDL's
+// texture (and the decoded ones are freed).
+void upload(const Renderer& r, Texture& t, Prepared&& p) {
+    t.w = p.w;
+    t.h = p.h;
+    t.bytes = std::size_t(p.w) * std::size_t(p.h) * 4;
     t.generation = r.serial;
     t.id = nextTextureId();
-    t.opaque = facts.opaque;
+    t.opaque = p.facts.opaque;
     // Opaque pixels in ARGB8888 are the same bytes as in RGB888: no conversion needed.
-    const bool sameBytes = rgba->format->format == SDL_PIXELFORMAT_ARGB8888 && r.opaqueFormat == SDL_PIXELFORMAT_RGB888;
-    const Uint32 format = facts.opaque && sameBytes ? r.opaqueFormat : rgba->format->format;
-    if (r.sdl) t.tex = r.makeTexture(rgba, format, t, std::move(facts));
-    SDL_FreeSurface(rgba);
+    const bool sameBytes = p.format == SDL_PIXELFORMAT_ARGB8888 && r.opaqueFormat == SDL_PIXELFORMAT_RGB888;
+    const Uint32 format = p.facts.opaque && sameBytes ? r.opaqueFormat : p.format;
+    if (r.softwareDrawing() && softBlitFormat(format)) {
+        t.format = format;
+        t.readable = true;
+        t.contentRadius = p.facts.contentRadius;
+        t.runs = std::move(p.facts.runs);
+        t.pixels = p.pixels;
+        t.packed = std::move(p.packed);
+        if (t.pixels) t.bytes = std::size_t(t.pixels->h) * std::size_t(t.pixels->pitch);
+        else t.bytes = t.packed.size() * 4;
+        p.pixels = nullptr;
+        return;
+    }
+    if (r.sdl && p.pixels) t.tex = r.makeTexture(p.pixels, format, t, std::move(p.facts));
+    p.release();
 }
 
 TextureRef loadTexture(const Renderer& r, const std::string& path) {
-    SDL_Surface* rgba = decodeRgba(path, r.pictureFormat);
-    if (!rgba) return nullptr;
+    Prepared p;
+    if (!r.softwareDrawing() || !streamPacked(path, r.pictureFormat, p)) {
+        std::string why;
+        SDL_Surface* raw = decodePictureFile(path, why);
+        if (!raw) {
+            print("Picture \"" + path + "\" could not be read: " + why);
+            return nullptr;
+        }
+        p = prepare(raw, r.pictureFormat, r.softwareDrawing());
+    }
+    if (!p.ok()) return nullptr;
     auto t = std::make_shared<Texture>();
     t->path = path;
-    upload(r, *t, rgba, factsOf(rgba));
+    upload(r, *t, std::move(p));
     return t;
 }
 
@@ -146,8 +301,7 @@ TextureRef loadTexture(const Renderer& r, const std::string& path) {
 struct Decoded {
     std::weak_ptr<Texture> texture;
     std::string name;
-    SDL_Surface* pixels = nullptr;  // null: the file could not be read
-    PixelFacts facts;               // found here, off the main thread
+    Prepared picture;  // made here, off the main thread; not ok: the file could not be read
 };
 
 struct DecodePool {
@@ -157,6 +311,7 @@ struct DecodePool {
         std::weak_ptr<Texture> texture;
         std::string name, path;
         Uint32 format = SDL_PIXELFORMAT_RGBA32;
+        bool own = false;  // read in place by a software output
     };
     std::deque<Job> jobs;
     std::deque<Decoded> finished;
@@ -184,12 +339,10 @@ void decodeWorker() {
         Decoded d;
         d.texture = job.texture;  // never locked here: a texture is let go on the main thread only
         d.name = job.name;
-        {
+        if (!job.own || !streamPacked(job.path, job.format, d.picture)) {
             std::string why;
             SDL_Surface* raw = decodePictureFile(job.path, why);
-            d.pixels = raw ? SDL_ConvertSurfaceFormat(raw, job.format, 0) : nullptr;
-            if (raw) SDL_FreeSurface(raw);
-            if (d.pixels) d.facts = factsOf(d.pixels);
+            d.picture = prepare(raw, job.format, job.own);
         }
         {
             std::lock_guard<std::mutex> l(p.lock);
@@ -199,7 +352,7 @@ void decodeWorker() {
     }
 }
 
-void queueDecode(const TextureRef& t, const std::string& name, Uint32 format) {
+void queueDecode(const TextureRef& t, const std::string& name, Uint32 format, bool own) {
     DecodePool& p = pool();
     {
         std::lock_guard<std::mutex> l(p.lock);
@@ -208,7 +361,7 @@ void queueDecode(const TextureRef& t, const std::string& name, Uint32 format) {
             p.threads = int(std::min(4u, cores - 1));
             for (int i = 0; i < p.threads; ++i) std::thread(decodeWorker).detach();
         }
-        p.jobs.push_back({t, name, t->path, format});
+        p.jobs.push_back({t, name, t->path, format, own});
         if (p.threads > 0 && !p.firstDone && p.first.expired()) p.first = t;
         ++p.pending;
     }
@@ -237,6 +390,7 @@ void reportMissing(const std::string& name) {
 }  // namespace
 
 Texture::~Texture() {
+    if (pixels) SDL_FreeSurface(pixels);
     if (!liveRenderers().count(generation)) return;
     if (tex) SDL_DestroyTexture(tex);
 }
@@ -268,6 +422,49 @@ SDL_Texture* Renderer::makeTexture(SDL_Surface* s, Uint32 format, Texture& t, Pi
         SDL_QueryTexture(tex, &t.format, nullptr, nullptr, nullptr);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     }
+    return tex;
+}
+
+bool Texture::view(PixelView& out) const {
+    if (pixels) {
+        out = PixelView{pixels->pixels, w, h, pixels->pitch, format, &runs};
+        return true;
+    }
+    if (packed.empty()) return false;
+    out = PixelView{const_cast<std::uint32_t*>(packed.data()), w, h, 0, format, &runs, true};
+    return true;
+}
+
+namespace {
+
+// A packed picture in full, for the draws that only full pixels can serve (scaled, turned).
+void unpack(Texture& t) {
+    if (t.packed.empty()) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, t.w, t.h, 32, t.format);  // zeroed: transparent
+    if (!s) return;
+    unpackRuns(t.packed.data(), t.runs, PixelView{s->pixels, t.w, t.h, s->pitch, t.format});
+    t.pixels = s;
+    t.packed = {};
+    t.bytes = std::size_t(s->h) * std::size_t(s->pitch);
+}
+
+}  // namespace
+
+SDL_Texture* Renderer::sdlTexture(Texture& t) const {
+    if (t.tex || !sdl) return t.tex;
+    PixelView v;
+    if (!t.view(v)) return nullptr;
+    SDL_Texture* tex = SDL_CreateTexture(sdl, t.format, SDL_TEXTUREACCESS_STATIC, t.w, t.h);
+    if (!tex) return nullptr;
+    if (v.packed) {
+        std::vector<std::uint32_t> full(std::size_t(t.w) * std::size_t(t.h), 0);
+        unpackRuns(t.packed.data(), t.runs, PixelView{full.data(), t.w, t.h, t.w * 4, t.format});
+        SDL_UpdateTexture(tex, nullptr, full.data(), t.w * 4);
+    } else {
+        SDL_UpdateTexture(tex, nullptr, v.pixels, v.pitch);
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    t.tex = tex;
     return tex;
 }
 
@@ -326,7 +523,7 @@ TextureRef Renderer::picture(const std::string& name) {
         t->path = path;
         t->decoding = true;
         c.pictures[name] = {t, nowMs()};
-        queueDecode(t, name, pictureFormat);
+        queueDecode(t, name, pictureFormat, softwareDrawing());
         return t;
     }
     TextureRef t = loadTexture(*this, path);
@@ -372,7 +569,7 @@ bool uploadDecodedPictures(double waitMs) {
             auto& pics = cache().pictures;
             auto it = pics.find(d.name);
             const bool current = t && it != pics.end() && it->second.texture == t;
-            if (!d.pixels) {
+            if (!d.picture.ok()) {
                 if (current) {
                     print("Picture \"" + t->path + "\" could not be read");
                     pics.erase(it);
@@ -380,11 +577,11 @@ bool uploadDecodedPictures(double waitMs) {
                 }
                 continue;
             }
-            if (!t || t->tex) {
-                SDL_FreeSurface(d.pixels);
+            if (!t || t->ready()) {
+                d.picture.release();
                 continue;
             }
-            upload(r, *t, d.pixels, std::move(d.facts));
+            upload(r, *t, std::move(d.picture));
         }
         std::lock_guard<std::mutex> l(p.lock);
         if (p.pending == 0 || waitMs <= 0 || std::chrono::steady_clock::now() >= until) return p.pending == 0;
@@ -557,7 +754,7 @@ void Renderer::submit(DrawCommand& c, const SDL_Vertex* v, std::size_t nv, const
                       bool stateSet) {
     if (!recording) {
         if (c.op == DrawCommand::Op::Geometry) {
-            SDL_RenderGeometry(sdl, c.texture ? c.texture->tex : nullptr, v, int(nv), idx, int(ni));
+            SDL_RenderGeometry(sdl, c.texture ? sdlTexture(*c.texture) : nullptr, v, int(nv), idx, int(ni));
             return;
         }
         DisplayList none;
@@ -581,7 +778,7 @@ void Renderer::submit(DrawCommand& c, const SDL_Vertex* v, std::size_t nv, const
 }
 
 void Renderer::drawPicture(const TextureRef& t, const SDL_Rect& src, const Affine& m, double alpha, Color tint) {
-    if (!t || !t->tex || alpha <= 0) return;
+    if (!t || !t->ready() || alpha <= 0) return;
     if (!regionInside(src, t->w, t->h)) return;  // nothing outside the picture is ever read
     DrawCommand c;
     c.texture = t;
@@ -665,30 +862,58 @@ bool Renderer::warp(const DrawCommand& c) {
     SDL_Surface* out = softwareOutput();
     if (!out || SDL_MUSTLOCK(out)) return false;
     SDL_RenderFlush(sdl);  // what SDL still holds is drawn first
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(c.texture->tex, nullptr, &pixels, &pitch) != 0) return false;
+    Texture& t = *c.texture;
+    PixelView src;
+    const bool own = t.view(src);
+    if (!own) {  // a text: its pixels are its texture's
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!t.tex || SDL_LockTexture(t.tex, nullptr, &pixels, &pitch) != 0) return false;
+        src = PixelView{pixels, t.w, t.h, pitch, t.format, &t.runs};
+    }
     SDL_Rect clip{0, 0, out->w, out->h};
     if (SDL_RenderIsClipEnabled(sdl)) SDL_RenderGetClipRect(sdl, &clip);
     const PixelView dst{out->pixels, out->w, out->h, out->pitch, out->format->format};
-    const PixelView src{pixels, c.texture->w, c.texture->h, pitch, c.texture->format, &c.texture->runs};
-    const Texture& t = *c.texture;
     const bool whole = c.src.x == 0 && c.src.y == 0 && c.src.w == t.w && c.src.h == t.h;
-    const bool drawn =
-        softBlit(dst, src, c.src, c.m, c.mod, c.blend != SDL_BLENDMODE_NONE, clip, whole ? t.contentRadius : -1);
-    SDL_UnlockTexture(c.texture->tex);
+    const bool blend = c.blend != SDL_BLENDMODE_NONE;
+    // A scaled or turned copy: the later copies at their own size, upright and untinted, whose
+    // opaque runs will overwrite part of it (softBlit keeps those that are).
+    std::vector<Cover> covers;
+    const bool ownSize = std::fabs(c.angle) < 1e-9 && c.flip == SDL_FLIP_NONE && c.dst.w == float(c.src.w) &&
+                         c.dst.h == float(c.src.h);
+    if (drawing && !ownSize && drawingIndex < drawing->commands.size() && &drawing->commands[drawingIndex] == &c)
+        for (std::size_t j = drawingIndex + 1; j < drawing->commands.size(); ++j) {
+            const DrawCommand& o = drawing->commands[j];
+            if (o.op != DrawCommand::Op::Warp || !o.texture || o.texture->runs.runs.empty() ||
+                o.blend == SDL_BLENDMODE_NONE || o.mod.r != 255 || o.mod.g != 255 || o.mod.b != 255 || o.mod.a != 255 ||
+                std::fabs(o.angle) >= 1e-9 || o.flip != SDL_FLIP_NONE || !SDL_HasIntersection(&o.bounds, &c.bounds))
+                continue;
+            Cover cover;
+            if (!o.texture->view(cover.src)) continue;
+            cover.srcRect = o.src;
+            std::copy(o.m, o.m + 6, cover.map);
+            const Texture& ot = *o.texture;
+            if (o.src.x == 0 && o.src.y == 0 && o.src.w == ot.w && o.src.h == ot.h) cover.contentRadius = ot.contentRadius;
+            covers.push_back(cover);
+        }
+    bool drawn = softBlit(dst, src, c.src, c.m, c.mod, blend, clip, whole ? t.contentRadius : -1, &covers);
+    if (!drawn && src.packed) {  // scaled or turned: it needs all its pixels from now on
+        unpack(t);
+        if (t.view(src)) drawn = softBlit(dst, src, c.src, c.m, c.mod, blend, clip, whole ? t.contentRadius : -1, &covers);
+    }
+    if (!own) SDL_UnlockTexture(t.tex);
     return drawn;
 }
 
 void Renderer::execute(const DrawCommand& c, const DisplayList& list) {
     switch (c.op) {
         case DrawCommand::Op::Warp:
-            if (c.texture && c.texture->tex && warp(c)) return;
+            if (c.texture && c.texture->ready() && warp(c)) return;
             [[fallthrough]];  // a layer being drawn: SDL's own turned copy
         case DrawCommand::Op::Copy:
         case DrawCommand::Op::CopyEx: {
-            if (!c.texture || !c.texture->tex) return;
-            SDL_Texture* tex = c.texture->tex;
+            SDL_Texture* tex = c.texture ? sdlTexture(*c.texture) : nullptr;
+            if (!tex) return;
             const SDL_Rect src = c.src;
             SDL_SetTextureColorMod(tex, c.mod.r, c.mod.g, c.mod.b);
             SDL_SetTextureAlphaMod(tex, c.mod.a);
@@ -703,7 +928,7 @@ void Renderer::execute(const DrawCommand& c, const DisplayList& list) {
             return;
         }
         case DrawCommand::Op::Geometry:
-            SDL_RenderGeometry(sdl, c.texture ? c.texture->tex : nullptr, list.vertices.data() + c.firstVertex,
+            SDL_RenderGeometry(sdl, c.texture ? sdlTexture(*c.texture) : nullptr, list.vertices.data() + c.firstVertex,
                                int(c.vertexCount), list.indices.data() + c.firstIndex, int(c.indexCount));
             return;
         case DrawCommand::Op::Masked:
@@ -785,7 +1010,7 @@ void Renderer::drawText(const std::string& text, Font font, double size, Color c
         cacheOfText[key] = gt;
         t = gt;
     }
-    if (!t->tex) return;
+    if (!t->ready()) return;
     drawPicture(t, SDL_Rect{0, 0, t->w, t->h}, m * Affine::scale(t->w, t->h), alpha, c);
 }
 
@@ -1051,6 +1276,17 @@ std::vector<SDL_Rect> changedRects(const std::vector<DrawnCommand>& last, const 
     return out;
 }
 
+// Whether c, drawn by the engine's own copy, writes every pixel of d with an opaque one: an
+// opaque picture copied at its own size, upright, on whole pixels, over all of d.
+bool coversWithOpaquePixels(const DrawCommand& c, const SDL_Rect& d) {
+    if (c.op != DrawCommand::Op::Warp || !c.texture || !c.texture->readable || c.blend != SDL_BLENDMODE_NONE ||
+        std::fabs(c.angle) >= 1e-9 || c.flip != SDL_FLIP_NONE || c.dst.w != float(c.src.w) || c.dst.h != float(c.src.h) ||
+        c.dst.x != std::floor(c.dst.x) || c.dst.y != std::floor(c.dst.y))
+        return false;
+    const SDL_Rect at{int(c.dst.x), int(c.dst.y), c.src.w, c.src.h};
+    return contains(at, d);
+}
+
 // A rectangle that cuts a command whose pixels depend on the clip grows to hold all of it.
 void holdInexact(std::vector<SDL_Rect>& rects, const std::vector<DrawCommand>& commands, const SDL_Rect& screen) {
     for (bool again = true; again;) {
@@ -1173,15 +1409,29 @@ bool drawStage(Renderer& r, bool whole) {
         const bool all = sameRect(d, screen);
         r.damageClip = all ? SDL_Rect{0, 0, -1, -1} : d;
         SDL_RenderSetClipRect(r.sdl, all ? nullptr : &d);
-        SDL_SetRenderDrawBlendMode(r.sdl, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r.sdl, 0, 0, 0, 255);
-        if (all)
-            SDL_RenderClear(r.sdl);
-        else
-            SDL_RenderFillRect(r.sdl, &d);
-        SDL_SetRenderDrawBlendMode(r.sdl, SDL_BLENDMODE_BLEND);
+        // The black ground, unless the first picture drawn there (a background) covers it all.
+        const DrawCommand* first = nullptr;
         for (const DrawCommand& c : list.commands)
+            if (all || SDL_HasIntersection(&c.bounds, &d)) {
+                first = &c;
+                break;
+            }
+        if (!first || !coversWithOpaquePixels(*first, d)) {
+            SDL_SetRenderDrawBlendMode(r.sdl, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r.sdl, 0, 0, 0, 255);
+            if (all)
+                SDL_RenderClear(r.sdl);
+            else
+                SDL_RenderFillRect(r.sdl, &d);
+        }
+        SDL_SetRenderDrawBlendMode(r.sdl, SDL_BLENDMODE_BLEND);
+        r.drawing = &list;
+        for (std::size_t i = 0; i < list.commands.size(); ++i) {
+            const DrawCommand& c = list.commands[i];
+            r.drawingIndex = i;
             if (all || SDL_HasIntersection(&c.bounds, &d)) r.execute(c, list);
+        }
+        r.drawing = nullptr;
     }
     r.damageClip = {0, 0, -1, -1};
     SDL_RenderSetClipRect(r.sdl, nullptr);

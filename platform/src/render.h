@@ -38,10 +38,16 @@ struct AlphaMap {
     }
 };
 
-// A loaded picture, shared and counted by the texture cache. The texture is its only copy of
-// the pixels; the alpha map is made from the file when a mask or hit test first needs it.
+// A loaded picture, shared and counted by the texture cache, with one copy of its pixels: on
+// a software output its own (pixels, or packed: only those of its visible runs), read in
+// place; otherwise SDL's texture. On a software output SDL gets a texture of it only when SDL
+// must draw it (inside a mask's layer, a skewed copy). The alpha map is made from the file
+// when a mask or hit test first needs it.
 struct Texture {
     SDL_Texture* tex = nullptr;
+    SDL_Surface* pixels = nullptr;       // its memory only: the bytes are in format
+    std::vector<std::uint32_t> packed;   // the pixels of runs, one run after another
+    bool ready() const { return tex || pixels || !packed.empty(); }
     int w = 0, h = 0;
     std::size_t bytes = 0;
     int generation = 0;  // serial of the renderer that made tex; a destroyed one took tex along
@@ -52,6 +58,8 @@ struct Texture {
     std::shared_ptr<const AlphaMap> alpha;
     Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
     bool readable = false;  // its pixels can be read in place (software drawing)
+    // Its pixels for softBlit; false when there are none of its own (nor a texture to lock).
+    bool view(PixelView& out) const;
     // How far from the picture's centre its farthest visible pixel lies, in pixels: a turned
     // copy skips what lies beyond. Negative: not known.
     double contentRadius = -1;
@@ -128,6 +136,12 @@ struct Renderer {
 
     // A Warp command drawn by softBlit; false when it cannot be (SDL draws it then).
     bool warp(const DrawCommand& c);
+    // While a frame's commands are drawn: the list and the command being drawn, so a scaled or
+    // turned copy can leave out what later copies will cover.
+    const DisplayList* drawing = nullptr;
+    std::size_t drawingIndex = 0;
+    // SDL's texture of t, made from its own pixels the first time SDL must draw it.
+    SDL_Texture* sdlTexture(Texture& t) const;
     // Runs one recorded command on the output.
     void execute(const DrawCommand& c, const DisplayList& list);
     // Records c (with its vertices and indices) or, when not recording, draws it at once.

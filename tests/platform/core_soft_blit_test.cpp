@@ -155,6 +155,117 @@ TEST(SoftBlit, BlendsOverTheOutputInEitherByteOrder) {
     EXPECT_EQ(dst.px, src.px);
 }
 
+// A picture kept packed (only the pixels of its runs) blends exactly as its full pixels do,
+// and refuses what needs the pixels between its runs.
+TEST(SoftBlit, APackedPictureBlendsAsItsFullPixels) {
+    Buffer src = pattern(57, 43, true);
+    PixelRuns runs = pixelFactsOf(src.view()).runs;
+    ASSERT_FALSE(runs.runs.empty());
+    std::vector<std::uint32_t> packed = packRuns(src.view(), runs);
+    ASSERT_LT(packed.size(), src.px.size());  // the see-through texels are not kept
+    const PixelView kept{packed.data(), 57, 43, 0, SDL_PIXELFORMAT_ARGB8888, &runs, true};
+    const PixelView full = src.view(&runs);
+    struct Draw {
+        double x, y;
+        SDL_Rect clip;
+    };
+    const Draw draws[] = {{10, 7, kAll}, {-20, 30, kAll}, {31.6, -9.3, kAll}, {12, 12, {20, 15, 9, 31}}};
+    for (const Draw& d : draws) {
+        double m[6];
+        placed(d.x, d.y, 57, 43, 0, false, m);
+        Buffer a(90, 70, SDL_PIXELFORMAT_RGB888, 0xFF204060u), b = a;
+        ASSERT_TRUE(softBlit(a.view(), full, {0, 0, 57, 43}, m, kPlain, true, d.clip));
+        ASSERT_TRUE(softBlit(b.view(), kept, {0, 0, 57, 43}, m, kPlain, true, d.clip));
+        EXPECT_EQ(a.px, b.px) << "drawn at " << d.x << "," << d.y;
+        EXPECT_NE(a.px, Buffer(90, 70, SDL_PIXELFORMAT_RGB888, 0xFF204060u).px);
+    }
+    // Scaled, turned, or copied without a blend: the pixels between the runs are needed.
+    Buffer out(90, 70, SDL_PIXELFORMAT_RGB888, 0xFF204060u);
+    const Buffer untouched = out;
+    double m[6];
+    placed(5, 5, 70, 50, 0, false, m);
+    EXPECT_FALSE(softBlit(out.view(), kept, {0, 0, 57, 43}, m, kPlain, true, kAll));
+    placed(5, 5, 57, 43, 30, false, m);
+    EXPECT_FALSE(softBlit(out.view(), kept, {0, 0, 57, 43}, m, kPlain, true, kAll));
+    placed(5, 5, 57, 43, 0, false, m);
+    EXPECT_FALSE(softBlit(out.view(), kept, {0, 0, 57, 43}, m, kPlain, false, kAll));
+    EXPECT_EQ(out.px, untouched.px);
+    // Unpacked again, the picture is its full pixels, see-through texels as nothing.
+    Buffer back(57, 43, SDL_PIXELFORMAT_ARGB8888, 0);
+    unpackRuns(packed.data(), runs, back.view());
+    for (std::size_t i = 0; i < src.px.size(); ++i) ASSERT_EQ(back.px[i], (src.px[i] >> 24) ? src.px[i] : 0u) << i;
+}
+
+// A turned copy leaves out exactly the pixels that a later upright copy's opaque texels
+// overwrite: once both are drawn, the output is the one drawn without the shortcut.
+TEST(SoftBlit, ATurnedCopyLeavesOutOnlyWhatALaterCopyHides) {
+    Buffer wheel = pattern(60, 60, true);
+    const PixelRuns wheelRuns = pixelFactsOf(wheel.view()).runs;
+    // Long opaque stretches with a half-transparent band between them and see-through ends.
+    Buffer cover = pattern(70, 30, false);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 70; ++x) {
+            const std::uint32_t a = x < 3 || x >= 67 ? 0 : x / 10 == 3 ? 128 : 255;
+            cover.at(x, y) = (cover.at(x, y) & 0x00FFFFFFu) | a << 24;
+        }
+    const PixelRuns coverRuns = pixelFactsOf(cover.view()).runs;
+    for (double deg : {17.0, 90.0, -133.0}) {
+        double turned[6], upright[6];
+        placed(20.3, 14.6, 60, 60, deg, false, turned);
+        placed(31, 40, 70, 30, 0, false, upright);
+        std::vector<Cover> covers(1);
+        covers[0].src = cover.view(&coverRuns);
+        covers[0].srcRect = {0, 0, 70, 30};
+        std::copy(upright, upright + 6, covers[0].map);
+        const std::uint32_t kMark = 0xFF010203u;
+        Buffer plain(120, 100, SDL_PIXELFORMAT_RGB888, kMark), skipped = plain;
+        ASSERT_TRUE(softBlit(plain.view(), wheel.view(&wheelRuns), {0, 0, 60, 60}, turned, kPlain, true, kAll, 40));
+        ASSERT_TRUE(softBlit(skipped.view(), wheel.view(&wheelRuns), {0, 0, 60, 60}, turned, kPlain, true, kAll, 40,
+                             &covers));
+        // Left out: only pixels under an opaque texel of the cover, and some of them.
+        int left = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 120; ++x) {
+                const std::size_t i = std::size_t(y * 120 + x);
+                if (skipped.px[i] == plain.px[i]) continue;
+                ASSERT_EQ(skipped.px[i], kMark) << deg << ": pixel " << x << "," << y;
+                const int cx = x - 31, cy = y - 40;
+                ASSERT_TRUE(cx >= 0 && cy >= 0 && cx < 70 && cy < 30) << deg << ": pixel " << x << "," << y;
+                ASSERT_EQ(cover.at(cx, cy) >> 24, 255u) << deg << ": pixel " << x << "," << y;
+                ++left;
+            }
+        EXPECT_GT(left, 100) << deg;
+        // With the cover drawn over both, nothing tells them apart.
+        ASSERT_TRUE(softBlit(plain.view(), cover.view(&coverRuns), {0, 0, 70, 30}, upright, kPlain, true, kAll));
+        ASSERT_TRUE(softBlit(skipped.view(), cover.view(&coverRuns), {0, 0, 70, 30}, upright, kPlain, true, kAll));
+        EXPECT_EQ(plain.px, skipped.px) << deg;
+    }
+}
+
+// Every partly transparent texel over every kind of output pixel: each colour is
+// round(s * a / 255) + round(o * (255 - a) / 255), held at 255, and the alpha a + round(oa *
+// (255 - a) / 255).
+TEST(SoftBlit, APartlyTransparentTexelBlendsByTheRoundedProducts) {
+    auto part = [](std::uint32_t x, std::uint32_t m) { return (x * m + 127) / 255; };  // round(x * m / 255)
+    const std::uint32_t colours[] = {0x000000u, 0xFFFFFFu, 0x80FF01u, 0x13579Bu, 0xFE02C8u};
+    const std::uint32_t below[] = {0xFF000000u, 0xFFFFFFFFu, 0x7F3399CCu, 0x00FEFEFEu, 0xFF0180FFu};
+    double m[6];
+    placed(0, 0, 1, 1, 0, false, m);
+    for (std::uint32_t a = 1; a < 255; ++a)
+        for (std::uint32_t c : colours)
+            for (std::uint32_t o : below) {
+                Buffer src(1, 1, SDL_PIXELFORMAT_ARGB8888, a << 24 | c), dst(1, 1, SDL_PIXELFORMAT_ARGB8888, o);
+                ASSERT_TRUE(softBlit(dst.view(), src.view(), {0, 0, 1, 1}, m, kPlain, true, kAll));
+                std::uint32_t want = 0;
+                for (int shift : {0, 8, 16}) {
+                    const std::uint32_t v = part(c >> shift & 255, a) + part(o >> shift & 255, 255 - a);
+                    want |= std::min(v, 255u) << shift;
+                }
+                want |= std::min(a + part(o >> 24, 255 - a), 255u) << 24;
+                ASSERT_EQ(dst.px[0], want) << "alpha " << a << ", colour " << c << " over " << o;
+            }
+}
+
 TEST(SoftBlit, RefusesWhatItCannotDraw) {
     Buffer src = pattern(4, 4, false), dst(8, 8, SDL_PIXELFORMAT_ARGB8888);
     double m[6];

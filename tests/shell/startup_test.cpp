@@ -249,5 +249,28 @@ TEST(AppBinary, ScriptedHeadlessRunLeavesDefaultSettings) {
     fs::remove_all(dir);
 }
 
+// The game makes no network request, so it loads no network or TLS library: only the
+// promotion program links them.
+TEST(AppBinary, LinksNoNetworkOrTlsLibrary) {
+    auto libraries = [](const fs::path& bin) {
+        const fs::path out = fs::temp_directory_path() / ("wordnauts-ldd-" + std::to_string(::getpid()));
+        const std::string cmd = "ldd " + bin.string() + " > " + out.string() + " 2>&1";
+        const int code = std::system(cmd.c_str());
+        std::string text = fileBytes(out);
+        fs::remove(out);
+        return code == 0 ? text : std::string();
+    };
+    const fs::path game = fs::path(WORDNAUTS_BINARY_DIR) / "wordnauts";
+    const fs::path promo = fs::path(WORDNAUTS_BINARY_DIR) / "wordnauts-promo";
+    ASSERT_TRUE(fs::exists(game)) << game;
+    const std::string linked = libraries(game);
+    ASSERT_NE(linked.find("libSDL2"), std::string::npos) << linked;  // ldd answered
+    for (const char* lib : {"libcurl", "libssl", "libcrypto", "libgnutls", "libnghttp2"})
+        EXPECT_EQ(linked.find(lib), std::string::npos) << lib << " in\n" << linked;
+    if (fs::exists(promo)) {
+        EXPECT_NE(libraries(promo).find("libcurl"), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace wordnauts::testing
