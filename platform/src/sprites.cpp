@@ -69,7 +69,7 @@ void drawSprite(internal::Renderer& r, const DisplayObject& obj, const internal:
     SpriteSheet& sheet = *info->set->sheet;
     if (sheet.disposed) return;  // the figure disappears once its sheet is gone
     sheet.texture = r.picture(sheet.picture);  // the cache hands back the live texture
-    if (!sheet.texture || !sheet.texture->tex || !framesFitPicture(sheet)) return;
+    if (!sheet.texture || !sheet.texture->ready() || !framesFitPicture(sheet)) return;
     double w = rec->sourceW, h = rec->sourceH;
     using internal::Affine;
     // The object's position is the reference point: the frame's centre moved by the offsets.
