@@ -60,6 +60,10 @@ struct Rows {
     long long limU = 0, limV = 0, stepU = 0, stepV = 0;
     SDL_Rect srcRect{};
     double radius = -1;  // texels from the centre of srcRect beyond which all is transparent
+    // Upright at its own size and not skewed: every row's texels start at the same column, so
+    // the columns' part of each row is found once (fixedU).
+    bool fixedU = false;
+    long long fixedLo = 0, fixedHi = -1, fixedRowU = 0;
     const PixelRuns* runs = nullptr;
     bool sourceAlpha = true, destAlpha = true;
     const std::vector<Rows>* above = nullptr;  // later copies whose opaque runs hide this one
@@ -185,10 +189,25 @@ bool rowRange(const Rows& r, long long py, long long& lo, long long& hi, long lo
     return lo <= hi;
 }
 
+// floor(v / 65536) for a 16.16 value of either sign.
+inline long long floorTexel(long long v) { return v >= 0 ? v / 65536 : -((-v + 65535) / 65536); }
+
 // rowRange for an upright copy at its own size (stepU one texel, stepV none): the same pixels,
 // with the trimming done at once.
 bool straightRowRange(const Rows& r, long long py, long long& lo, long long& hi, long long& rowU, long long& rowV) {
     const double cy = double(py) + 0.5;
+    if (r.fixedU) {
+        const double baseV = (r.ib * 0.5 + r.id * cy + r.ity) * r.sv;
+        lo = r.fixedLo, hi = r.fixedHi, rowU = r.fixedRowU;
+        if (lo > hi || !spanOf(baseV, r.ib * r.sv, double(r.limV), lo, hi)) return false;
+        if (r.radius >= 0) {
+            const double baseU = (r.ia * 0.5 + r.ic * cy + r.itx) * r.su;
+            if (!circleSpan(r, baseU, baseV, lo, hi)) return false;
+            lo = std::max(lo, r.fixedLo), hi = std::min(hi, r.fixedHi);
+        }
+        rowV = std::llround(baseV);
+        return rowV >= 0 && rowV < r.limV && lo <= hi;
+    }
     const double baseU = (r.ia * 0.5 + r.ic * cy + r.itx) * r.su, baseV = (r.ib * 0.5 + r.id * cy + r.ity) * r.sv;
     lo = r.rx0, hi = r.rx1 - 1;
     if (!spanOf(baseU, r.ia * r.su, double(r.limU), lo, hi) || !spanOf(baseV, r.ib * r.sv, double(r.limV), lo, hi) ||
@@ -197,9 +216,8 @@ bool straightRowRange(const Rows& r, long long py, long long& lo, long long& hi,
     rowU = std::llround(baseU), rowV = std::llround(baseV);
     if (rowV < 0 || rowV >= r.limV) return false;
     // 0 <= rowU + 65536 px < limU
-    auto floorDiv = [](long long a) { return a >= 0 ? a / 65536 : -((-a + 65535) / 65536); };
-    lo = std::max(lo, -floorDiv(rowU));
-    hi = std::min(hi, floorDiv(r.limU - 1 - rowU));
+    lo = std::max(lo, -floorTexel(rowU));
+    hi = std::min(hi, floorTexel(r.limU - 1 - rowU));
     return lo <= hi;
 }
 
@@ -505,6 +523,20 @@ Setup makeRows(const PixelView& dst, const PixelView& src, const SDL_Rect& srcRe
     rows.destAlpha = dl.alpha;
     // Runs skip only what a blend would leave alone.
     rows.runs = blend && src.runs && int(src.runs->first.size()) == src.h + 1 ? src.runs : nullptr;
+    if (stepU == 65536 && stepV == 0 && ic == 0) {
+        // The columns as straightRowRange finds them on any row (baseU is the same on all:
+        // ic * cy is a zero of ic's sign).
+        long long lo = rx0, hi = rx1 - 1, u = 0;
+        const double baseU = (ia * 0.5 + ic * 0.5 + itx) * su;
+        if (spanOf(baseU, ia * su, double(limU), lo, hi)) {
+            u = std::llround(baseU);
+            lo = std::max(lo, -floorTexel(u));
+            hi = std::min(hi, floorTexel(limU - 1 - u));
+        } else {
+            hi = lo - 1;
+        }
+        rows.fixedU = true, rows.fixedLo = lo, rows.fixedHi = hi, rows.fixedRowU = u;
+    }
     return Setup::Ready;
 }
 
