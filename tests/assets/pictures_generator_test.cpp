@@ -90,10 +90,15 @@ TEST_F(Generator, AnOverrideWinsAndItsRemovalBringsTheGeneratedPictureBack) {
     std::string out;
     ASSERT_EQ(generate(&out), 0) << out;
     const std::string generated = testing::fileBytes(root / "out/okButton1.png");
+    // A game reading the picture while the override lands keeps reading the whole old file:
+    // the new one replaces its name, it is never written over the old one's bytes.
+    fs::create_hard_link(root / "out/okButton1.png", root / "held.png");
     write("override/okButton1.png", "artist's file");
     write("override/README", "not an asset");
     ASSERT_EQ(generate(&out), 0) << out;
     EXPECT_EQ(testing::fileBytes(root / "out/okButton1.png"), "artist's file");
+    EXPECT_EQ(testing::fileBytes(root / "held.png"), generated);
+    EXPECT_FALSE(fs::exists(root / "out/okButton1.png.part"));
     EXPECT_FALSE(fs::exists(root / "out/README"));
 
     fs::remove(root / "override/okButton1.png");

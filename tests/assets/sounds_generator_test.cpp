@@ -95,6 +95,16 @@ TEST_F(SoundGenerator, AnArtistsFileOfTheSameNameWins) {
     ASSERT_EQ(run(out), 0) << out;
     EXPECT_NE(fileBytes(dir_ / "out" / "click.mp3"), art) << "removing the override brings the generated file back";
     EXPECT_TRUE(decode(dir_ / "out" / "click.mp3"));
+
+    // A game that has the sound open while an artist's file lands keeps the whole old file:
+    // the new one takes the name, it is never written over the old bytes.
+    const std::string generated = fileBytes(dir_ / "out" / "click.mp3");
+    fs::create_hard_link(dir_ / "out" / "click.mp3", dir_ / "held.mp3");
+    std::ofstream(dir_ / "override" / "click.mp3") << art;
+    ASSERT_EQ(run(out), 0) << out;
+    EXPECT_EQ(fileBytes(dir_ / "out" / "click.mp3"), art);
+    EXPECT_EQ(fileBytes(dir_ / "held.mp3"), generated);
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "click.mp3.part"));
 }
 
 TEST_F(SoundGenerator, BadLinesAreReportedAndTheRestIsStillMade) {

@@ -209,11 +209,15 @@ int main(int argc, char** argv) {
     for (auto& t : pool) t.join();
     failures += failed;
 
-    // Artists' files win over generated ones.
+    // Artists' files win over generated ones. Copied beside the target and renamed onto it, so
+    // a game running meanwhile reads the old file or the new one, never a part of one.
     for (const auto& name : overrides) {
-        fs::copy_file(o.override + "/" + name, o.out + "/" + name, fs::copy_options::overwrite_existing, ec);
+        const std::string target = o.out + "/" + name, part = target + ".part";
+        fs::copy_file(o.override + "/" + name, part, fs::copy_options::overwrite_existing, ec);
+        if (!ec) fs::rename(part, target, ec);
         if (ec) {
             std::cerr << "assetgen: cannot copy override " << name << ": " << ec.message() << "\n";
+            fs::remove(part, ec);
             ++failures;
         }
     }

@@ -267,7 +267,10 @@ GenerationReport generate(const std::vector<SoundEntry>& entries, const Generato
             }
             std::string error;
             if (const fs::path art = overrideFile(e, paths); !art.empty()) {
-                fs::copy_file(art, paths.out / e.name, fs::copy_options::overwrite_existing, ec);
+                // Renamed onto the target: a game running meanwhile never reads half a file.
+                const fs::path part = paths.out / (e.name + ".part");
+                fs::copy_file(art, part, fs::copy_options::overwrite_existing, ec);
+                if (!ec) fs::rename(part, paths.out / e.name, ec);
                 if (ec) error = "cannot copy " + art.string() + ": " + ec.message();
             } else {
                 const fs::path scratch = paths.stamps / "work" / std::to_string(i);
