@@ -357,6 +357,11 @@ void queueDecode(const TextureRef& t, const std::string& name, Uint32 format, bo
     {
         std::lock_guard<std::mutex> l(p.lock);
         if (p.threads == 0) {
+            // SDL finds out what the processor can do the first time it is asked, and not safely
+            // from two threads at once: a worker's pixel conversion racing the main thread's
+            // start of audio could leave SDL with no audio converter at all, and every sound of
+            // the run "Unrecognized audio format". Asked here, before any worker exists.
+            SDL_HasSSE2();
             const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
             p.threads = int(std::min(4u, cores - 1));
             for (int i = 0; i < p.threads; ++i) std::thread(decodeWorker).detach();
