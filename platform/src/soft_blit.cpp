@@ -168,17 +168,28 @@ template <bool Swap, bool Tint, bool Blend>
     }
 }
 
-// The output pixels [lo, hi] of row py that the draw covers, and the row's texel place at x = 0
-// (16.16): exact integer values, so the texel of each pixel is the same whatever the clip.
-bool rowRange(const Rows& r, long long py, long long& lo, long long& hi, long long& rowU, long long& rowV) {
+// The texel place (16.16 of srcRect) of row py's pixel x = 0, whose centre is at 0.5: each
+// pixel's value depends on its position only.
+inline double baseUOf(const Rows& r, double cy) { return (r.ia * 0.5 + r.ic * cy + r.itx) * r.su; }
+inline double baseVOf(const Rows& r, double cy) { return (r.ib * 0.5 + r.id * cy + r.ity) * r.sv; }
+
+// Bounds of row py's pixels a pixel wider than exact (the spans and the circle), and the row's
+// texel place at x = 0 rounded: exact integer values, so the texel of each pixel is the same
+// whatever the clip.
+bool rowBounds(const Rows& r, long long py, long long& lo, long long& hi, long long& rowU, long long& rowV) {
     const double cy = double(py) + 0.5;
-    // At x = 0 (the pixel centre 0.5): each pixel's value depends on its position only.
-    const double baseU = (r.ia * 0.5 + r.ic * cy + r.itx) * r.su, baseV = (r.ib * 0.5 + r.id * cy + r.ity) * r.sv;
+    const double baseU = baseUOf(r, cy), baseV = baseVOf(r, cy);
     lo = r.rx0, hi = r.rx1 - 1;
     if (!spanOf(baseU, r.ia * r.su, double(r.limU), lo, hi) || !spanOf(baseV, r.ib * r.sv, double(r.limV), lo, hi) ||
         !circleSpan(r, baseU, baseV, lo, hi))
         return false;
     rowU = std::llround(baseU), rowV = std::llround(baseV);
+    return true;
+}
+
+// The output pixels [lo, hi] of row py that the draw covers, and the row's texel place.
+bool rowRange(const Rows& r, long long py, long long& lo, long long& hi, long long& rowU, long long& rowV) {
+    if (!rowBounds(r, py, lo, hi, rowU, rowV)) return false;
     // The pixels inside the source form one run, found by trimming the ends.
     auto inside = [&](long long px) {
         const long long U = rowU + r.stepU * px, V = rowV + r.stepV * px;
@@ -195,26 +206,19 @@ inline long long floorTexel(long long v) { return v >= 0 ? v / 65536 : -((-v + 6
 // rowRange for an upright copy at its own size (stepU one texel, stepV none): the same pixels,
 // with the trimming done at once.
 bool straightRowRange(const Rows& r, long long py, long long& lo, long long& hi, long long& rowU, long long& rowV) {
-    const double cy = double(py) + 0.5;
     if (r.fixedU) {
-        const double baseV = (r.ib * 0.5 + r.id * cy + r.ity) * r.sv;
+        const double cy = double(py) + 0.5;
+        const double baseV = baseVOf(r, cy);
         lo = r.fixedLo, hi = r.fixedHi, rowU = r.fixedRowU;
         if (lo > hi || !spanOf(baseV, r.ib * r.sv, double(r.limV), lo, hi)) return false;
         if (r.radius >= 0) {
-            const double baseU = (r.ia * 0.5 + r.ic * cy + r.itx) * r.su;
-            if (!circleSpan(r, baseU, baseV, lo, hi)) return false;
+            if (!circleSpan(r, baseUOf(r, cy), baseV, lo, hi)) return false;
             lo = std::max(lo, r.fixedLo), hi = std::min(hi, r.fixedHi);
         }
         rowV = std::llround(baseV);
         return rowV >= 0 && rowV < r.limV && lo <= hi;
     }
-    const double baseU = (r.ia * 0.5 + r.ic * cy + r.itx) * r.su, baseV = (r.ib * 0.5 + r.id * cy + r.ity) * r.sv;
-    lo = r.rx0, hi = r.rx1 - 1;
-    if (!spanOf(baseU, r.ia * r.su, double(r.limU), lo, hi) || !spanOf(baseV, r.ib * r.sv, double(r.limV), lo, hi) ||
-        !circleSpan(r, baseU, baseV, lo, hi))
-        return false;
-    rowU = std::llround(baseU), rowV = std::llround(baseV);
-    if (rowV < 0 || rowV >= r.limV) return false;
+    if (!rowBounds(r, py, lo, hi, rowU, rowV) || rowV < 0 || rowV >= r.limV) return false;
     // 0 <= rowU + 65536 px < limU
     lo = std::max(lo, -floorTexel(rowU));
     hi = std::min(hi, floorTexel(r.limU - 1 - rowU));
@@ -527,7 +531,7 @@ Setup makeRows(const PixelView& dst, const PixelView& src, const SDL_Rect& srcRe
         // The columns as straightRowRange finds them on any row (baseU is the same on all:
         // ic * cy is a zero of ic's sign).
         long long lo = rx0, hi = rx1 - 1, u = 0;
-        const double baseU = (ia * 0.5 + ic * 0.5 + itx) * su;
+        const double baseU = baseUOf(rows, 0.5);
         if (spanOf(baseU, ia * su, double(limU), lo, hi)) {
             u = std::llround(baseU);
             lo = std::max(lo, -floorTexel(u));
