@@ -39,9 +39,21 @@ inline std::uint32_t mul255(std::uint32_t x, std::uint32_t m) {
     return (t + (t >> 8)) >> 8;
 }
 
+// std::llround (halves away from zero) without the library call, exact below 2^53: the
+// truncation and x minus it are both exact there.
+inline long long roundHalfAway(double x) {
+    long long n = (long long)x;
+    const double f = x - double(n);
+    if (f >= 0.5)
+        ++n;
+    else if (f <= -0.5)
+        --n;
+    return n;
+}
+
 // The x range [lo, hi] where 0 <= base + step * x < limit may hold, a pixel wider on each side
 // than the exact bound: the fixed-point test of each pixel decides.
-bool spanOf(double base, double step, double limit, long long& lo, long long& hi) {
+[[gnu::always_inline]] inline bool spanOf(double base, double step, double limit, long long& lo, long long& hi) {
     if (step == 0) {
         if (base < 0 || base >= limit) return false;
         return true;  // the whole row
@@ -60,6 +72,11 @@ struct Rows {
     long long limU = 0, limV = 0, stepU = 0, stepV = 0;
     SDL_Rect srcRect{};
     double radius = -1;  // texels from the centre of srcRect beyond which all is transparent
+    // What circleSpan asks of every row, found once a draw.
+    double circleDu = 0, circleDv = 0, circleA = 0, circleA2 = 0, radius2 = 0, halfW = 0, halfH = 0;
+    // The circle lies well inside srcRect and a pixel steps at most a texel: the circle's
+    // bounds leave the trimming of a row's ends a few steps at most, so the spans are not asked.
+    bool circleInside = false;
     // Upright at its own size and not skewed: every row's texels start at the same column, so
     // the columns' part of each row is found once (fixedU).
     bool fixedU = false;
@@ -72,18 +89,18 @@ struct Rows {
 
 // Narrows [lo, hi] to the pixels whose texel lies within radius of the source's centre, a
 // pixel wider on each side: outside it every texel is transparent.
-bool circleSpan(const Rows& r, double baseU, double baseV, long long& lo, long long& hi) {
+[[gnu::always_inline]] inline bool circleSpan(const Rows& r, double baseU, double baseV, long long& lo, long long& hi) {
     if (r.radius < 0) return true;
     constexpr double kOne = 65536.0;
-    const double u0 = baseU / kOne - r.srcRect.w / 2.0, v0 = baseV / kOne - r.srcRect.h / 2.0;
-    const double du = r.stepU / kOne, dv = r.stepV / kOne;
-    const double A = du * du + dv * dv, B = 2 * (du * u0 + dv * v0), C = u0 * u0 + v0 * v0 - r.radius * r.radius;
+    const double u0 = baseU / kOne - r.halfW, v0 = baseV / kOne - r.halfH;
+    const double du = r.circleDu, dv = r.circleDv;
+    const double A = r.circleA, B = 2 * (du * u0 + dv * v0), C = u0 * u0 + v0 * v0 - r.radius2;
     if (A <= 0) return C <= 0;
     const double disc = B * B - 4 * A * C;
     if (disc < 0) return false;
     const double q = std::sqrt(disc);
-    lo = std::max(lo, (long long)std::floor(std::max((-B - q) / (2 * A), -1e9)) - 2);
-    hi = std::min(hi, (long long)std::ceil(std::min((-B + q) / (2 * A), 1e9)) + 2);
+    lo = std::max(lo, (long long)std::floor(std::max((-B - q) / r.circleA2, -1e9)) - 2);
+    hi = std::min(hi, (long long)std::ceil(std::min((-B + q) / r.circleA2, 1e9)) + 2);
     return lo <= hi;
 }
 
@@ -176,20 +193,24 @@ inline double baseVOf(const Rows& r, double cy) { return (r.ib * 0.5 + r.id * cy
 // Bounds of row py's pixels a pixel wider than exact (the spans and the circle), and the row's
 // texel place at x = 0 rounded: exact integer values, so the texel of each pixel is the same
 // whatever the clip.
-bool rowBounds(const Rows& r, long long py, long long& lo, long long& hi, long long& rowU, long long& rowV) {
+// spans false: the circle alone bounds the row, for a caller that trims the ends exactly.
+[[gnu::always_inline]] inline bool rowBounds(const Rows& r, long long py, long long& lo, long long& hi, long long& rowU,
+                                             long long& rowV, bool spans = true) {
     const double cy = double(py) + 0.5;
     const double baseU = baseUOf(r, cy), baseV = baseVOf(r, cy);
     lo = r.rx0, hi = r.rx1 - 1;
-    if (!spanOf(baseU, r.ia * r.su, double(r.limU), lo, hi) || !spanOf(baseV, r.ib * r.sv, double(r.limV), lo, hi) ||
-        !circleSpan(r, baseU, baseV, lo, hi))
+    if (spans &&
+        (!spanOf(baseU, r.ia * r.su, double(r.limU), lo, hi) || !spanOf(baseV, r.ib * r.sv, double(r.limV), lo, hi)))
         return false;
-    rowU = std::llround(baseU), rowV = std::llround(baseV);
+    if (!circleSpan(r, baseU, baseV, lo, hi)) return false;
+    rowU = roundHalfAway(baseU), rowV = roundHalfAway(baseV);
     return true;
 }
 
 // The output pixels [lo, hi] of row py that the draw covers, and the row's texel place.
-bool rowRange(const Rows& r, long long py, long long& lo, long long& hi, long long& rowU, long long& rowV) {
-    if (!rowBounds(r, py, lo, hi, rowU, rowV)) return false;
+[[gnu::always_inline]] inline bool rowRange(const Rows& r, long long py, long long& lo, long long& hi, long long& rowU,
+                                            long long& rowV) {
+    if (!rowBounds(r, py, lo, hi, rowU, rowV, !r.circleInside)) return false;
     // The pixels inside the source form one run, found by trimming the ends.
     auto inside = [&](long long px) {
         const long long U = rowU + r.stepU * px, V = rowV + r.stepV * px;
@@ -205,7 +226,8 @@ inline long long floorTexel(long long v) { return v >= 0 ? v / 65536 : -((-v + 6
 
 // rowRange for an upright copy at its own size (stepU one texel, stepV none): the same pixels,
 // with the trimming done at once.
-bool straightRowRange(const Rows& r, long long py, long long& lo, long long& hi, long long& rowU, long long& rowV) {
+[[gnu::always_inline]] inline bool straightRowRange(const Rows& r, long long py, long long& lo, long long& hi, long long& rowU,
+                                                    long long& rowV) {
     if (r.fixedU) {
         const double cy = double(py) + 0.5;
         const double baseV = baseVOf(r, cy);
@@ -215,7 +237,7 @@ bool straightRowRange(const Rows& r, long long py, long long& lo, long long& hi,
             if (!circleSpan(r, baseUOf(r, cy), baseV, lo, hi)) return false;
             lo = std::max(lo, r.fixedLo), hi = std::min(hi, r.fixedHi);
         }
-        rowV = std::llround(baseV);
+        rowV = roundHalfAway(baseV);
         return rowV >= 0 && rowV < r.limV && lo <= hi;
     }
     if (!rowBounds(r, py, lo, hi, rowU, rowV) || rowV < 0 || rowV >= r.limV) return false;
@@ -522,6 +544,11 @@ Setup makeRows(const PixelView& dst, const PixelView& src, const SDL_Rect& srcRe
     // A circle that holds the whole of srcRect cuts nothing: no need to ask it row by row.
     const double halfDiagonal2 = (double(srcRect.w) * srcRect.w + double(srcRect.h) * srcRect.h) / 4;
     rows.radius = contentRadius * contentRadius >= halfDiagonal2 ? -1 : contentRadius;
+    rows.circleDu = stepU / kOne, rows.circleDv = stepV / kOne;
+    rows.circleA = rows.circleDu * rows.circleDu + rows.circleDv * rows.circleDv, rows.circleA2 = 2 * rows.circleA;
+    rows.radius2 = rows.radius * rows.radius, rows.halfW = srcRect.w / 2.0, rows.halfH = srcRect.h / 2.0;
+    rows.circleInside = rows.radius >= 0 && rows.radius + 3 <= std::min(srcRect.w, srcRect.h) / 2.0 &&
+                        std::llabs(stepU) <= 65536 && std::llabs(stepV) <= 65536;
     rows.opaqueBits = sl.alpha ? 0u : 0xFF000000u;
     rows.sourceAlpha = sl.alpha;
     rows.destAlpha = dl.alpha;
@@ -533,7 +560,7 @@ Setup makeRows(const PixelView& dst, const PixelView& src, const SDL_Rect& srcRe
         long long lo = rx0, hi = rx1 - 1, u = 0;
         const double baseU = baseUOf(rows, 0.5);
         if (spanOf(baseU, ia * su, double(limU), lo, hi)) {
-            u = std::llround(baseU);
+            u = roundHalfAway(baseU);
             lo = std::max(lo, -floorTexel(u));
             hi = std::min(hi, floorTexel(limU - 1 - u));
         } else {
