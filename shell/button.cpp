@@ -6,14 +6,13 @@ namespace wordnauts {
 
 namespace {
 constexpr double kBackX = 911, kBackY = 0, kBackW = 112, kBackH = 104;
-
-// The pressed look and the mark (and the touch, when held) given up without the action.
-void zrusBezAkce(plat::TouchEvent& e, Oznaceni& oznaceni) {
-    oznaceni.zrus(e.target);
-    if (plat::focus() == e.target) plat::setFocus(nullptr);
-    if (auto b = std::dynamic_pointer_cast<plat::FrameAnim>(e.target)) b->showFrame(1);
-}
 }  // namespace
+
+void letGo(const plat::ObjPtr& button, Oznaceni& oznaceni) {
+    oznaceni.zrus(button);
+    if (plat::focus() == button) plat::setFocus(nullptr);
+    if (auto b = std::dynamic_pointer_cast<plat::FrameAnim>(button)) b->showFrame(1);
+}
 
 bool oznaceniTouch(plat::TouchEvent& e, Oznaceni& oznaceni, const std::function<void()>& action) {
     if (e.phase == plat::Phase::Began) {
@@ -44,15 +43,13 @@ bool tlacitkoTouch(plat::TouchEvent& e, Oznaceni& oznaceni, const char* sound,
 
 bool heldButtonTouch(plat::TouchEvent& e, Oznaceni& oznaceni, const char* sound,
                      const std::function<void()>& action) {
-    auto button = std::dynamic_pointer_cast<plat::FrameAnim>(e.target);
     if (e.phase == plat::Phase::Began) {
         oznaceni.oznac(e.target);
         plat::setFocus(e.target);
-        if (button) button->showFrame(2);
+        if (auto button = std::dynamic_pointer_cast<plat::FrameAnim>(e.target)) button->showFrame(2);
     } else if ((e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled) &&
-               oznaceni.zrus(e.target)) {
-        if (plat::focus() == e.target) plat::setFocus(nullptr);
-        if (button) button->showFrame(1);
+               oznaceni.oznaceno(e.target)) {
+        letGo(e.target, oznaceni);
         const auto b = e.target->contentBounds();
         const bool over = e.x >= b.xMin && e.x <= b.xMax && e.y >= b.yMin && e.y <= b.yMax;
         if (e.phase == plat::Phase::Ended && over) {
@@ -95,7 +92,7 @@ std::shared_ptr<plat::FrameAnim> newButton(const plat::GroupPtr& parent, const B
                              // Pressed before the lock came on: its touch ends without acting.
                              if (!marks->oznaceno(e.target)) return false;
                              if (e.phase == plat::Phase::Ended || e.phase == plat::Phase::Cancelled)
-                                 zrusBezAkce(e, *marks);
+                                 letGo(e.target, *marks);
                              return true;
                          }
                          return options.holdsTouch

@@ -56,6 +56,10 @@ bool heldButtonTouch(plat::TouchEvent& e, Oznaceni& oznaceni, const char* sound,
 // The mark alone, for targets without frames: action on "ended" after a marked "began".
 bool oznaceniTouch(plat::TouchEvent& e, Oznaceni& oznaceni, const std::function<void()>& action);
 
+// A held button lets its touch go without acting: its mark cleared, the focus given up if it
+// held it, frame 1 shown (a press ended off it, or its controls switched off under a finger).
+void letGo(const plat::ObjPtr& button, Oznaceni& oznaceni);
+
 // A target that takes the platform's touch focus from "began" to the end of the touch and acts
 // on a release with the focus (game cards, doors, figures that answer a tap). Returns true.
 bool holdFocusTouch(plat::TouchEvent& e, const std::function<void()>& onRelease);

@@ -45,8 +45,7 @@ void hra1NastavButt(bool on) {
     if (!on && hra1.opakButton) {
         // Switched off under a finger: the repeat button lets its touch go and looks unpressed.
         hra1.znacky.vymaz();
-        if (plat::focus() == hra1.opakButton) plat::setFocus(nullptr);
-        hra1.opakButton->showFrame(1);
+        letGo(hra1.opakButton, hra1.znacky);
     }
 }
 

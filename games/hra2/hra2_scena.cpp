@@ -90,9 +90,7 @@ void hra2NastavButt(bool on) {
                                          : plat::TouchListener{});
     if (!on) {
         // Switched off under a finger: the repeat button lets its touch go and looks unpressed.
-        hra2.oznaceni.zrus(hra2.opakButton);
-        if (plat::focus() == hra2.opakButton) plat::setFocus(nullptr);
-        hra2.opakButton->showFrame(1);
+        letGo(hra2.opakButton, hra2.oznaceni);
     }
 }
 

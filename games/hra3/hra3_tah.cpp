@@ -127,10 +127,7 @@ void hra3NastavButt(bool on) {
     if (!on) {
         hra3.znacky.vymaz();
         // Switched off under a finger: the repeat button lets its touch go and looks unpressed.
-        if (hra3.opakButton) {
-            if (plat::focus() == hra3.opakButton) plat::setFocus(nullptr);
-            hra3.opakButton->showFrame(1);
-        }
+        if (hra3.opakButton) letGo(hra3.opakButton, hra3.znacky);
     }
 }
 
